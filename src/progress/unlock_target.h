@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tavi {
+
+/// The row of the progress database that a win opens.
+struct UnlockTarget {
+    enum class Table { level, niveaux };
+
+    Table table = Table::level;
+    int world = 0;
+    int stage = 0; ///< Only rows of `level` have one.
+};
+
+} // namespace tavi
