@@ -1,0 +1,25 @@
+"""A penguin brays like a small donkey: two short honks and a long one, wheezing in between."""
+
+from synth import curve, mix, room, seconds, voice
+
+
+def honk(length, pitch):
+    t = seconds(length)
+    arch = curve(t, {0: 0.72, 0.05: 1, 0.6 * length: 1.06, length: 0.8})
+    beak = [(950 * arch, 200, 1), (1650 * arch, 240, 1.1), (2900, 400, 0.6)]
+    # A bird has two voices. These are a little apart, and their beating makes the rattle.
+    low = voice(t, pitch * arch, beak, breath=0.15, rasp=0.15, dullness=0.6)
+    high = voice(t, pitch * arch + 27, beak, breath=0.15, dullness=0.6)
+    return (low + 0.55 * high) * curve(t, {0: 0, 0.02: 1, 0.7 * length: 0.9, length: 0})
+
+
+def wheeze():
+    t = seconds(0.08)
+    call = voice(t, curve(t, {0: 620, 0.08: 790}), [(1450, 300, 1), (2900, 400, 0.8)], breath=0.5)
+    return 0.35 * call * curve(t, {0: 0, 0.04: 1, 0.08: 0})
+
+
+LOUDNESS = -17
+SOUND = room(mix((0.00, 0.8 * honk(0.13, 290)), (0.13, wheeze()),
+                 (0.22, 0.9 * honk(0.13, 305)), (0.35, wheeze()),
+                 (0.44, honk(0.56, 335))), 0.3, 0.15)
