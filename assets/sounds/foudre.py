@@ -7,7 +7,7 @@ from synth import (crackle, curve, decay, highpass, lowpass, mix, noise, overdri
 def crack():
     t = seconds(0.6)
     tear = unit(highpass(crackle(t, 2500), 500)) + 0.6 * unit(noise(t))
-    return unit(lowpass(tear, curve(t, {0: 9000, 0.3: 1500})) * decay(t, 0.1))
+    return unit(lowpass(tear, curve(t, {0: 9000, 0.3: 1500})) * decay(t, 0.1, attack=0.008))
 
 
 t = seconds(3.3)

@@ -16,7 +16,7 @@ rain = unit(lowpass(highpass(noise(t), 900), 5500)) * (1 + 0.2 * wander(t, 2))
 drops = overdrive(band(crackle(t, 260), 2300 + 1100 * wander(t, 40), 500), 0.4)
 gust = curve(t, {0: 0.2, 1.9: 1, 3: 0.3, 4: 0.8, 5: 0.2})
 wind = unit(band(noise(t), 350 + 330 * gust, 70)) * gust
-weather = (0.2 * rain + 0.35 * drops + 0.22 * wind) * curve(t, {0: 0, 0.03: 1, 4.3: 1, 5: 0})
+weather = (0.12 * rain + 0.28 * drops + 0.2 * wind) * curve(t, {0: 0, 0.03: 1, 4.3: 1, 5: 0})
 
-LOUDNESS = -17.5
+LOUDNESS = -14.5
 SOUND = mix((0, weather), (0.4, 1.4 * thunder(2.6)), (2.9, thunder(2)))

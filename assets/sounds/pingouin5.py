@@ -1,6 +1,6 @@
 """A penguin brays like a small donkey: two short honks and a long one, wheezing in between."""
 
-from synth import curve, mix, room, seconds, voice
+from synth import curve, mix, overdrive, room, seconds, voice
 
 
 def honk(length, pitch):
@@ -10,13 +10,14 @@ def honk(length, pitch):
     # A bird has two voices. These are a little apart, and their beating makes the rattle.
     low = voice(t, pitch * arch, beak, breath=0.15, rasp=0.15, dullness=0.6)
     high = voice(t, pitch * arch + 27, beak, breath=0.15, dullness=0.6)
-    return (low + 0.55 * high) * curve(t, {0: 0, 0.02: 1, 0.7 * length: 0.9, length: 0})
+    bray = overdrive(low + 0.55 * high, 0.4)
+    return bray * curve(t, {0: 0, 0.02: 1, 0.7 * length: 0.9, length: 0})
 
 
 def wheeze():
     t = seconds(0.08)
     call = voice(t, curve(t, {0: 620, 0.08: 790}), [(1450, 300, 1), (2900, 400, 0.8)], breath=0.5)
-    return 0.35 * call * curve(t, {0: 0, 0.04: 1, 0.08: 0})
+    return 0.14 * call * curve(t, {0: 0, 0.04: 1, 0.08: 0})
 
 
 LOUDNESS = -17

@@ -1,4 +1,4 @@
-"""Tavi lands in another universe: a rising shimmer, two zaps as the screen flickers, then bells."""
+"""Tavi lands in another universe: a rising shimmer, two zaps as the screen flickers, and bells."""
 
 from synth import band, chance, curve, decay, hertz, mix, noise, room, seconds, sine, struck, unit
 
@@ -15,12 +15,12 @@ def zap():
 
 
 t = seconds(1.3)
-rush = unit(band(noise(t), curve(t, {0: 500, 1: 5000}), 900)) * curve(t, {0: 0, 0.85: 0.3, 1.3: 0})
+rush = unit(band(noise(t), curve(t, {0: 500, 1: 5000}), 900)) * curve(t, {0: 0, 0.85: 0.18, 1.3: 0})
 climb = [(0.09 * n, 0.55 * struck(pitch, 0.2, BELL)) for n, pitch in enumerate(SCALE)]
 arrival = [(0.95 + 0.025 * n, 0.6 * struck(hertz(note), 0.36, BELL))
            for n, note in enumerate(["G5", "D6", "G6", "B6"])]
-sparkles = [(1.15 + 0.085 * n, 0.3 * 0.88 ** n * struck(2 * chance.choice(SCALE[3:]), 0.09, {1: 1}))
+sparkles = [(1.15 + 0.085 * n, 0.45 * 0.9 ** n * struck(2 * chance.choice(SCALE[3:]), 0.09, {1: 1}))
             for n in range(16)]
 
-LOUDNESS = -14
+LOUDNESS = -13
 SOUND = room(mix((0, rush), (0.5, zap()), (0.9, zap()), *climb, *arrival, *sparkles), 0.8, 0.4)

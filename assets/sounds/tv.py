@@ -41,8 +41,8 @@ def applause():
     return unit(room(hands * decay(t, 0.9, attack=0.3), 0.3, 1.2))
 
 
-show = mix((0.04, 1.5 * static()), (0.5, 0.7 * mix(*patter())), (2.35, 0.35 * applause()))
+show = mix((0.04, 1.0 * static()), (0.5, 0.7 * mix(*patter())), (2.35, 0.28 * applause()))
 small_speaker = overdrive(lowpass(highpass(show, 380), 3600), 0.35)
 
-LOUDNESS = -16
+LOUDNESS = -14
 SOUND = mix((0, 0.5 * struck(240, 0.025, {1: 1, 2.6: 0.7, 6.3: 0.5})), (0, small_speaker))

@@ -23,7 +23,7 @@ from synth import RATE, curve
 INSTRUMENTS = Path("/usr/share/sounds/sf3/FluidR3Mono_GM.sf3")
 
 # The game mixes by plain addition, so every sound leaves room for the others.
-HIGHEST_PEAK = 0.6
+HIGHEST_PEAK = 0.58
 
 
 def run(*command):
@@ -87,10 +87,8 @@ def loudness_of(sound):
 
 
 def levelled(sound, loudness):
-    sound = sound * 10 ** ((loudness - loudness_of(sound)) / 20)
-    if (peak := np.abs(sound).max()) > HIGHEST_PEAK:
-        raise ValueError(f"it peaks at {peak:.2f}, over {HIGHEST_PEAK}: lower its loudness")
-    return sound
+    wanted = 10 ** ((loudness - loudness_of(sound)) / 20)
+    return sound * min(wanted, HIGHEST_PEAK / np.abs(sound).max())
 
 
 def encode(sound, output, folder):

@@ -71,7 +71,7 @@ def crackle(t, rate):
 
 
 def struck(pitch, time, partials):
-    """A struck bar or bell. Its partials are {multiple of the pitch: level}; high ones die first."""
+    """A bar or a bell. Its partials are {multiple of the pitch: level}; high ones die first."""
     t = seconds(6 * time)
     return sum(level * sine(t, pitch * multiple) * decay(t, time / multiple)
                for multiple, level in partials.items())
@@ -108,7 +108,8 @@ def filtered(signal, response, *settings):
 
 
 def band(signal, centre, width):
-    return filtered(signal, lambda f, c, w: 1j * f * w / (c * c - f * f + 1j * f * w), centre, width)
+    return filtered(signal, lambda f, c, w: 1j * f * w / (c * c - f * f + 1j * f * w),
+                    centre, width)
 
 
 def lowpass(signal, cutoff):
