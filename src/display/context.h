@@ -1,0 +1,26 @@
+#pragma once
+
+#include "display/clock.h"
+#include "display/display.h"
+#include "display/media.h"
+#include "display/sound.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tavi {
+
+/// All that the game may use of the world outside it.
+struct Context {
+    Clock& clock;
+    Display& display;
+    Loudspeaker& loudspeaker;
+    const Media& media;
+    std::filesystem::path applicationDirectory; ///< Read-only: the clips and the seed.
+    std::filesystem::path storageDirectory;     ///< Empty when the device offers none.
+    std::function<void(const std::string& line)> log;
+    std::function<void(const std::string& address)> openLink;
+};
+
+} // namespace tavi

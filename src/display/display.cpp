@@ -1,0 +1,44 @@
+#include "display/display.h"
+
+#include <utility>
+
+namespace tavi {
+
+Scene Display::scene() const {
+    Scene scene{backgroundColour, {}};
+    visit({}, [&](const Item&, Drawing drawing) {
+        if (drawing.placement.alpha > 0)
+            scene.drawings.push_back(std::move(drawing));
+    });
+    return scene;
+}
+
+void Display::press(Point point) {
+    const auto handlers = handlersAt(point);
+    pressed_ = handlers.empty() ? nullptr : handlers.front();
+}
+
+void Display::release(Point point) {
+    // A button is known by its handler, not by the picture under the finger: a finger may slip
+    // from a tile's number to its picture, and a clip moves while it is held.
+    const auto pressed = std::exchange(pressed_, {}).lock();
+    const auto handlers = handlersAt(point);
+    if (!handlers.empty() && handlers.front() == pressed)
+        for (const auto& handler : handlers)
+            (*handler)();
+}
+
+std::vector<std::shared_ptr<Item::Handler>> Display::handlersAt(Point point) const {
+    const Item* topmost = nullptr;
+    visit({}, [&](const Item& item, const Drawing& drawing) {
+        if (drawing.bounds().contains(point))
+            topmost = &item;
+    });
+    std::vector<std::shared_ptr<Handler>> handlers;
+    for (const Item* item = topmost; item; item = item->parent())
+        if (item->tapHandler())
+            handlers.push_back(item->tapHandler());
+    return handlers;
+}
+
+} // namespace tavi
