@@ -1,0 +1,126 @@
+#include "progress/progress.h"
+
+#include "progress/first_copy.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tavi {
+namespace {
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// Null, and logged, when the file cannot be opened.
+Connection open(const std::filesystem::path& file, const Progress::Log& log) {
+    sqlite3* handle = nullptr;
+    // SQLite would take an empty name as a wish for a temporary database.
+    const int status = file.empty()
+                           ? SQLITE_CANTOPEN
+                           : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    Connection connection(handle, sqlite3_close);
+    if (status != SQLITE_OK) {
+        log(std::string("Error message: ") + sqlite3_errstr(status));
+        log("Details: " + (file.empty() ? "there is no application storage" : file.string()));
+        connection.reset();
+    }
+    return connection;
+}
+
+Statement prepare(const Connection& connection, const std::string& sql) {
+    if (!connection)
+        throw std::runtime_error("the database is not open");
+    sqlite3_stmt* handle = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &handle, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+    return {handle, sqlite3_finalize};
+}
+
+/// Says whether there is a row to read.
+bool step(const Statement& statement) {
+    const int status = sqlite3_step(statement.get());
+    if (status != SQLITE_ROW && status != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement.get())));
+    return status == SQLITE_ROW;
+}
+
+/// The number 1 or a text that reads as it, but not a text that merely starts with it.
+bool equalsOne(const Statement& statement, int column) {
+    const std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(
+        sqlite3_value_dup(sqlite3_column_value(statement.get(), column)), sqlite3_value_free);
+    const int type = value ? sqlite3_value_numeric_type(value.get()) : SQLITE_NULL;
+    return (type == SQLITE_INTEGER || type == SQLITE_FLOAT) &&
+           sqlite3_value_double(value.get()) == 1;
+}
+
+std::string updateOf(const UnlockTarget& target) {
+    const std::string world = std::to_string(target.world);
+    if (target.table == UnlockTarget::Table::niveaux)
+        return "UPDATE niveaux SET access = :access WHERE id_niv = " + world;
+    // Spelt out like the seed's ids: a computed 1 + 0.07 need not equal the stored 1.07.
+    return "UPDATE level SET access = :access WHERE id_lev = " + world + ".0" +
+           std::to_string(target.stage);
+}
+
+} // namespace
+
+Progress::Progress(const std::filesystem::path& storageDirectory, Log log)
+    : file_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite"),
+      log_(std::move(log)) {}
+
+void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) const {
+    try {
+        const auto seed = applicationDirectory / "./db/tavizupo.sqlite";
+        if (!exists(seed))
+            log_("DB Not Found");
+        if (file_.empty())
+            throw std::runtime_error("there is no application storage");
+        const bool created = !exists(file_) && makeFirstCopy(seed, file_);
+        log_(created ? "Db created" : "Db already here in Storage");
+    } catch (const std::runtime_error& error) {
+        log_(error.what());
+    }
+}
+
+std::vector<ProgressRow> Progress::worlds() const {
+    return read("SELECT id_niv,won,access FROM niveaux order by id_niv");
+}
+
+std::vector<ProgressRow> Progress::stages(int world) const {
+    return read("SELECT id_lev,won,access FROM level WHERE id_niv=" + std::to_string(world) +
+                " order by id_lev");
+}
+
+std::vector<ProgressRow> Progress::read(const std::string& query) const {
+    const Connection connection = open(file_, log_);
+    if (connection)
+        log_("the database opened successfully");
+    try {
+        const Statement statement = prepare(connection, query);
+        std::vector<ProgressRow> rows;
+        while (step(statement))
+            rows.push_back({sqlite3_column_double(statement.get(), 0), equalsOne(statement, 2)});
+        return rows;
+    } catch (const std::runtime_error& error) {
+        log_(error.what());
+        return {};
+    }
+}
+
+bool Progress::unlock(const UnlockTarget& target) const {
+    const Connection connection = open(file_, log_);
+    try {
+        const Statement statement = prepare(connection, updateOf(target));
+        sqlite3_bind_int(statement.get(), sqlite3_bind_parameter_index(statement.get(), ":access"),
+                         1);
+        step(statement);
+        return true;
+    } catch (const std::runtime_error& error) {
+        log_(error.what());
+        return false;
+    }
+}
+
+} // namespace tavi
