@@ -1,0 +1,53 @@
+#pragma once
+
+#include "display/geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+union pixman_image;
+struct SDL_Surface;
+
+namespace tavi {
+
+struct PixelSize {
+    int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// The nearest whole size, and never an empty one.
+PixelSize inPixels(Size size);
+
+/// Pixels as 0xAARRGGBB, with the colours multiplied by the opacity: filtered that way, an edge
+/// gets no dark fringe from the transparent pixels beside it.
+class Bitmap {
+public:
+    /// A transparent one.
+    explicit Bitmap(PixelSize size);
+    explicit Bitmap(SDL_Surface& surface);
+    /// From the bytes of a PNG or JPEG file.
+    static Bitmap decode(std::span<const unsigned char> file);
+
+    PixelSize size() const;
+    std::span<std::uint32_t> pixels() const;
+    pixman_image* image() const { return image_.get(); }
+    bool opaque() const;
+
+    /// Takes this bitmap's place, filtered unless it is enlarged and `smooth` is off.
+    Bitmap resized(PixelSize wanted, bool smooth) &&;
+    /// Lays `other` over this one with its top-left corner at (x, y).
+    void paste(const Bitmap& other, int x, int y);
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    struct Release {
+        void operator()(pixman_image* image) const;
+    };
+
+    std::unique_ptr<pixman_image, Release> image_;
+};
+
+} // namespace tavi

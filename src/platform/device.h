@@ -1,0 +1,30 @@
+#pragma once
+
+// Facts and services of the machine that need no window.
+
+#include <filesystem>
+#include <string>
+
+namespace tavi {
+
+/// Keeps SDL running, in the "ambient" audio mode. Throws when there is no display.
+class Device {
+public:
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+};
+
+/// The language of the locale: "de" for "de_DE.UTF-8". Empty when none is set.
+std::string languageCode();
+
+/// The folder of the executable.
+std::filesystem::path applicationDirectory();
+/// The game's private folder, made if need be. Empty when that fails.
+std::filesystem::path storageDirectory();
+
+void writeDebugLine(const std::string& line);
+void openInBrowser(const std::string& address);
+
+} // namespace tavi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/sound.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace tavi {
+
+class Mixer;
+
+/// The real loudspeaker. Decoding a piece of music takes longer than a frame, so the mixer is given
+/// its orders, in turn, on a thread that touches nothing of the game.
+class DeviceLoudspeaker : public Loudspeaker {
+public:
+    DeviceLoudspeaker();
+    ~DeviceLoudspeaker() override;
+
+    PlayId play(const std::string& file, const PlayOptions& options) override;
+    void stop(PlayId id) override;
+    void stopAll() override;
+
+private:
+    using Order = std::function<void()>;
+
+    void send(Order order);
+    void carryOutOrders(const std::stop_token& stop);
+
+    std::unique_ptr<Mixer> mixer_;
+    PlayId lastId_ = 0;
+    std::mutex mutex_;
+    std::condition_variable_any ordered_;
+    std::deque<Order> orders_;
+    std::jthread thread_;
+};
+
+} // namespace tavi

@@ -1,0 +1,145 @@
+#include "platform/painter.h"
+
+#include "platform/handles.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavi {
+namespace {
+
+constexpr std::size_t cachedScreens = 4;
+
+/// The whole pixels that a drawing can touch, with room for its filtered edge.
+Rect reach(const Drawing& drawing) {
+    const Rect box = drawing.bounds();
+    if (box.empty())
+        return {};
+    const double left = std::floor(box.x) - 2, top = std::floor(box.y) - 2;
+    return {left, top, std::ceil(box.right()) + 2 - left, std::ceil(box.bottom()) + 2 - top};
+}
+
+Rect snapped(const Rect& box) {
+    const PixelSize size = inPixels({box.width, box.height});
+    return {std::round(box.x), std::round(box.y), 1.0 * size.width, 1.0 * size.height};
+}
+
+/// The picture's own size, halved for as long as that stays above the size it is drawn at. A
+/// figure that grows and shrinks thus needs only a few bitmaps.
+PixelSize levelFor(Size size, const Matrix& matrix) {
+    double zoom = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    for (; zoom <= 0.5 && std::max(size.width, size.height) > 8; zoom *= 2)
+        size = {size.width / 2, size.height / 2};
+    return inPixels(size);
+}
+
+/// What takes canvas pixels back to the source; nothing for a drawing that is flat or far away.
+std::optional<pixman_transform_t> inverse(const Matrix& m) {
+    pixman_f_transform_t exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
+    pixman_transform_t fixed;
+    if (!pixman_f_transform_invert(&exact, &exact))
+        return std::nullopt;
+    for (const auto& row : exact.m)
+        if (!std::ranges::all_of(row, [](double value) { return std::abs(value) < 32000; }))
+            return std::nullopt;
+    pixman_transform_from_pixman_f_transform(&fixed, &exact);
+    return fixed;
+}
+
+int whole(double length) {
+    return static_cast<int>(length);
+}
+
+} // namespace
+
+Painter::Painter(Size size)
+    : whole_{0, 0, size.width, size.height}, canvas_(inPixels(size)),
+      cache_(cachedScreens * canvas_.pixels().size()) {}
+
+Rect Painter::paint(Scene scene) {
+    const Rect area = intersect(changedArea(scene), whole_);
+    if (!area.empty()) {
+        // Front to back, and no further than a picture that hides everything behind it.
+        cache_.beginFrame();
+        std::vector<Layer> layers;
+        bool covered = false;
+        for (auto each = scene.drawings.rbegin(); each != scene.drawings.rend() && !covered;
+             ++each) {
+            if (intersect(reach(*each), area).empty())
+                continue;
+            const Layer& layer = layers.emplace_back(prepare(*each));
+            covered = layer.source->opaque && layer.alpha == 1 && layer.aligned &&
+                      intersect(layer.area, area) == area;
+        }
+        if (!covered)
+            fill(scene.background, area);
+        std::for_each(layers.rbegin(), layers.rend(),
+                      [&](const Layer& layer) { lay(layer, area); });
+    }
+    shown_ = std::move(scene);
+    return area;
+}
+
+Rect Painter::changedArea(const Scene& scene) const {
+    if (!shown_ || shown_->background != scene.background)
+        return whole_;
+    const auto &before = shown_->drawings, &now = scene.drawings;
+    Rect area;
+    for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+        if (i < before.size() && i < now.size() && before[i] == now[i])
+            continue;
+        for (const auto* drawings : {&before, &now})
+            if (i < drawings->size())
+                area = unite(area, intersect(reach((*drawings)[i]), whole_));
+    }
+    return area;
+}
+
+Painter::Layer Painter::prepare(const Drawing& drawing) {
+    const auto& [matrix, alpha, crop] = drawing.placement;
+    const auto cropped = [&](const Rect& area) {
+        return drawing.placement.crop ? intersect(area, snapped(*drawing.placement.crop)) : area;
+    };
+    auto look = drawing.look;
+    if (auto* text = std::get_if<TextLook>(&look)) {
+        text->format.size *= std::abs(matrix.d);
+        text->format.leading *= std::abs(matrix.d);
+    } else if (const bool upright = matrix.b == 0 && matrix.c == 0 && matrix.a > 0 && matrix.d > 0;
+               !upright || std::get<PictureLook>(look).sampling == Sampling::gliding) {
+        const PixelSize level = levelFor(drawing.size, matrix);
+        const Point toOwn{drawing.size.width / level.width, drawing.size.height / level.height};
+        return {&cache_.get(look, level), matrix * Matrix::scaling(toOwn), cropped(reach(drawing)),
+                alpha, false};
+    }
+    const Rect box = snapped(matrix * Rect{0, 0, drawing.size.width, drawing.size.height});
+    return {&cache_.get(look, inPixels({box.width, box.height})),
+            Matrix::translation({box.x, box.y}), cropped(box), alpha, true};
+}
+
+void Painter::fill(Colour colour, const Rect& area) {
+    pixman_fill(canvas_.pixels().data(), canvas_.size().width, 32, whole(area.x), whole(area.y),
+                whole(area.width), whole(area.height), 0xFF000000 | colour);
+}
+
+void Painter::lay(const Layer& layer, const Rect& within) {
+    const Rect area = intersect(layer.area, within);
+    const auto transform = inverse(layer.matrix);
+    if (area.empty() || !transform)
+        return;
+    pixman_image_t* source = layer.source->bitmap.image();
+    pixman_image_set_transform(source, layer.aligned ? nullptr : &*transform);
+    pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    const Point from = layer.aligned ? Point{area.x - layer.matrix.tx, area.y - layer.matrix.ty}
+                                     : Point{area.x, area.y};
+
+    const pixman_color_t veil{0, 0, 0, static_cast<std::uint16_t>(layer.alpha * 0xFFFF)};
+    const Handle<pixman_image_t, pixman_image_unref> mask(
+        layer.alpha < 1 ? pixman_image_create_solid_fill(&veil) : nullptr);
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), canvas_.image(), whole(from.x),
+                             whole(from.y), 0, 0, whole(area.x), whole(area.y), whole(area.width),
+                             whole(area.height));
+}
+
+} // namespace tavi

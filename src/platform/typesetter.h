@@ -1,0 +1,25 @@
+#pragma once
+
+#include "display/scene.h"
+#include "platform/bitmap.h"
+
+#include <memory>
+
+namespace tavi {
+
+/// Sets texts in the embedded font.
+class Typesetter {
+public:
+    Typesetter();
+    ~Typesetter();
+
+    /// `look` is in pixels. When a line is wider than `box`, the whole text is set smaller.
+    Bitmap set(const TextLook& look, PixelSize box);
+
+private:
+    struct Font;
+
+    std::unique_ptr<Font> font_;
+};
+
+} // namespace tavi

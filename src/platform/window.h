@@ -1,0 +1,45 @@
+#pragma once
+
+#include "display/scene.h"
+#include "platform/painter.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace tavi {
+
+struct Input {
+    enum class Kind { press, release, deactivate, quit };
+
+    Kind kind;
+    Point point = {}; ///< Of a press or release, on the device's screen.
+};
+
+/// The device's screen: the whole of an upright display, or an upright window on a wide one.
+class Window {
+public:
+    Window();
+    ~Window();
+
+    /// In real pixels, and fixed from the start.
+    Size size() const;
+
+    /// Does nothing when the scene is the one already shown.
+    void show(Scene scene);
+
+    /// Sleeps until something happens or `limit` has passed.
+    void wait(std::optional<std::chrono::milliseconds> limit);
+    std::optional<Input> nextInput();
+
+private:
+    struct Handles;
+
+    Point onScreen(int x, int y) const;
+
+    std::unique_ptr<Handles> sdl_;
+    Painter painter_;
+    bool uncovered_ = false;
+};
+
+} // namespace tavi
