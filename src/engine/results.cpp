@@ -1,0 +1,71 @@
+// The win and lose screens.
+
+#include "engine/level_stage.h"
+
+#include "progress/progress.h"
+
+namespace tavi {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Size resultClipBox{96, 99};
+constexpr double resultClipRaise = 100;
+
+} // namespace
+
+void LevelStage::winner() {
+    enter(StagePhase::Won);
+    asset.channel("channel2").stop();
+    asset.sound("soundWin").play();
+
+    ClipLoader& loader = asset.loader("myLoaderWin");
+    loader.playOnce(asset.path("urlMonkey"));
+    if (stage.closesWorld()) {
+        showClip(loader, journeyClipBox, 0);
+    } else {
+        showClip(loader, resultClipBox, resultClipRaise);
+        show(perfectSprite, asset.picture("perfect"), centred({167, 34}));
+        timer.add(perfectSprite);
+    }
+    showPanel(nextSprite, "next");
+    setWin();
+}
+
+void LevelStage::loser() {
+    enter(StagePhase::Lost);
+    asset.channel("channel2").stop();
+    asset.set("channel", asset.sound("looseSound").play());
+
+    ClipLoader& loader = asset.loader("myLoaderLoose");
+    loader.load(asset.path("urlMonkeyL"));
+    showClip(loader, resultClipBox, resultClipRaise);
+    show(youLoseSprite, asset.picture("youLose"), centred({154, 30}));
+    timer.add(youLoseSprite);
+    showPanel(reStartSprite, "reStart");
+    reStartSprite.onTap([this] { goToRestart(); });
+}
+
+void LevelStage::showPanel(Container& button, std::string_view picture) {
+    const Rect panel = centred(screenHeight() - 135 - pixels(iphone5s), {143, 85});
+    show(commandRestartSprite, asset.picture("commandRestart"), panel);
+    show(button, asset.picture(picture), {panel.x + 76, panel.y + 46, 53, 25});
+    show(goToMenuSprite, asset.picture("goToMenu"), {panel.x + 13, panel.y + 46, 53, 25});
+    timer.add({commandRestartSprite, button, goToMenuSprite});
+}
+
+bool LevelStage::setWin() {
+    const bool written = Progress(context.storageDirectory, context.log).unlock(stage.unlockTarget);
+    if (written && stage.worldNumber == 1 && stage.stageNumber == 1)
+        context.log("OK");
+    return written;
+}
+
+void LevelStage::goToRestart() {
+    asset.channel("channel").stop();
+    timer.clear();
+    // The ambiance of a stage with an intro belongs to that intro, and neither is played again.
+    schedule.after(100ms, [this] { stage.introClip.empty() ? init() : first(); });
+}
+
+} // namespace tavi
