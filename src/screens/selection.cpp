@@ -1,0 +1,58 @@
+#include "screens/selection.h"
+
+#include <algorithm>
+
+namespace tavi {
+namespace {
+
+std::string lookName(int tile, bool unlocked) {
+    return "layerNiv" + std::to_string(tile) + (unlocked ? "on" : "off");
+}
+
+} // namespace
+
+Selection::Selection(const Context& given, double scX, double scY, double alignPlus,
+                     std::string title)
+    : Screen(given, scX, scY), iphone5s(alignPlus),
+      selectLevelon(sprite(std::move(title), Sampling::unsmoothed)) {}
+
+void Selection::init() {
+    layOut(selectLevelon, centred(20 + pixels(iphone5s), {181, 33}));
+    titleLevel.add({selectLevelon, btnBackS});
+    layOutFrame();
+
+    addLook(1, true);
+    for (int tile = 2; tile <= tileCount; ++tile) {
+        addLook(tile, false);
+        addLook(tile, true);
+    }
+
+    // A tile with no row keeps both looks, the unlocked one on top: a player whose wins cannot be
+    // saved can still play every stage.
+    const auto rows = getAll();
+    for (int tile = 2; tile <= std::min(tileCount, static_cast<int>(rows.size())); ++tile) {
+        const bool access = rows[static_cast<std::size_t>(tile - 1)].access;
+        layerNiv(tile, true).visible = access;
+        layerNiv(tile, false).visible = !access;
+    }
+    add({grid, titleLevel});
+}
+
+Point Selection::cell(int tile, Size pitch) const {
+    const int column = (tile - 1) % 3, row = (tile - 1) / 3;
+    return {column * pitch.width, row * pitch.height + pixels(iphone5s)};
+}
+
+Item& Selection::layerNiv(int tile, bool unlocked) const {
+    return *grid.childNamed(lookName(tile, unlocked));
+}
+
+void Selection::addLook(int tile, bool unlocked) {
+    Container& look = looks_.emplace_back();
+    look.name = lookName(tile, unlocked);
+    layOutLook(look, pictures_.emplace_back(context.media, tilePicture(tile, unlocked)), tile,
+               unlocked);
+    grid.add(look);
+}
+
+} // namespace tavi
