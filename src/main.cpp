@@ -1,0 +1,65 @@
+#include "display/pacer.h"
+#include "platform/device.h"
+#include "platform/device_loudspeaker.h"
+#include "platform/embedded.h"
+#include "platform/window.h"
+#include "shell/tavizupolite.h"
+
+#include <cstdlib>
+
+namespace tavi {
+namespace {
+
+void run() {
+    const Device device;
+    Window window;
+    DeviceLoudspeaker loudspeaker;
+    const EmbeddedMedia media;
+    Clock clock;
+    Display display(window.size());
+    const Context context{.clock = clock,
+                          .display = display,
+                          .loudspeaker = loudspeaker,
+                          .media = media,
+                          .applicationDirectory = applicationDirectory(),
+                          .storageDirectory = storageDirectory(),
+                          .log = writeDebugLine,
+                          .openLink = openInBrowser};
+    Tavizupolite shell(context, languageCode());
+
+    const auto now = std::chrono::steady_clock::now;
+    for (Pacer pacer(clock, now());;) {
+        window.show(display.scene());
+        window.wait(pacer.timeToSleep(now()));
+        // Time first, so that a delay which a tap starts is counted from the tap.
+        pacer.catchUp(now());
+        while (const auto input = window.nextInput()) {
+            switch (input->kind) {
+            case Input::Kind::press:
+                display.press(input->point);
+                break;
+            case Input::Kind::release:
+                display.release(input->point);
+                break;
+            case Input::Kind::deactivate:
+                shell.handleDeactivate();
+                break;
+            case Input::Kind::quit:
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tavi
+
+int main() {
+    try {
+        tavi::run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        tavi::writeDebugLine(std::string("tavizupo: ") + error.what());
+        return EXIT_FAILURE;
+    }
+}

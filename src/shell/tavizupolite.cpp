@@ -1,0 +1,131 @@
+#include "shell/tavizupolite.h"
+
+#include "engine/level_stage.h"
+#include "screens/first_menu.h"
+#include "screens/full.h"
+#include "screens/level.h"
+#include "screens/menu_principal.h"
+#include "screens/rules.h"
+#include "screens/stage.h"
+#include "shell/bundles.h"
+#include "story/end.h"
+#include "story/story.h"
+#include "worlds/worlds.h"
+
+namespace tavi {
+
+using namespace std::chrono_literals;
+
+Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
+    : context(given), lang(std::move(languageCode)), myScaleX(scaleFactor(given.display.size)),
+      myScaleY(myScaleX),
+      bundles_(makeBundles(given)), imgCredits{.fond{given.media, "credits/fond.png"},
+                                               .btnBack{given.media, "menu/boutonBack.png"},
+                                               .logo{given.media, "credits/logo.png"}},
+      bgImg(given.media, "shell/back.jpg"), menuSound(given.loudspeaker, "menu.mp3"),
+      clickSound(given.loudspeaker, "click.mp3"), screens_(given), schedule_(given.clock) {
+    Progress(context.storageDirectory, context.log).seeDbCreated(context.applicationDirectory);
+    bgImg.setSize(context.display.size);
+    context.display.add({container, bgImg});
+    show<FirstMenu>();
+    schedule_.after(2000ms, [this] { goToStory(); });
+}
+
+void Tavizupolite::goToStory() {
+    Story& ecranHistory = show<Story>(lang);
+    ecranHistory.timer.onTap([this, &ecranHistory] {
+        ecranHistory.channel2.stop();
+        skip(ecranHistory);
+    });
+    myInterval = schedule_.after(34000ms, [this] { goToMenu2(); });
+}
+
+void Tavizupolite::goToEnd() {
+    stopMusic();
+    End& ecranEnd = show<End>();
+    ecranEnd.timer.onTap([this, &ecranEnd] { skip(ecranEnd); });
+    myInterval = schedule_.after(40000ms, [this] { goToMenu2(); });
+}
+
+void Tavizupolite::skip(Slideshow& slideshow) {
+    slideshow.channel3.stop();
+    slideshow.myInterval.cancel();
+    myInterval.cancel();
+    goToMenu2();
+}
+
+void Tavizupolite::goToMenu() {
+    clickSound.play();
+    goToMenu2();
+}
+
+void Tavizupolite::goToMenu2() {
+    startMusicIfIdle();
+    MenuPrincipal& menu = show<MenuPrincipal>(iphone5AlignTop);
+    menu.layerStart.onTap([this] { goToLevels(); });
+    menu.layerRules.onTap([this] { goToRules(); });
+    menu.layerCredit.onTap([this] { goToCredit(); });
+}
+
+void Tavizupolite::goToLevels() {
+    clickSound.play();
+    startMusicIfIdle();
+    Level& worlds = show<Level>(iphone5AlignTop);
+    for (int world = 1; world <= worldCount; ++world)
+        worlds.layerNivOn(world).onTap([this, world] { goToStages(world); });
+    worlds.btnBackS.onTap([this] { goToMenu(); });
+}
+
+void Tavizupolite::goToStages(int world) {
+    clickSound.play();
+    startMusicIfIdle();
+    Stage& stages = show<Stage>(iphone5AlignTop, world);
+    for (int stage = 1; stage <= stagesPerWorld; ++stage)
+        stages.layerNivOn(stage).onTap([this, world, stage] { goToLevel(world, stage); });
+    stages.btnBackS.onTap([this] { goToLevels(); });
+}
+
+void Tavizupolite::goToLevel(int world, int stage) {
+    stopMusic();
+    const StageData& data = stageData(world, stage);
+    LevelStage& level = show<LevelStage>(iphone5AlignTop, lang, bundles_.at(data.bundleName), data);
+    level.goToMenuSprite.onTap([this] { goToMenu(); });
+    level.nextSprite.onTap([this, &data] {
+        if (!data.closesWorld())
+            goToStages(data.worldNumber);
+        else if (data.worldNumber < worldCount)
+            goToLevels();
+        else
+            goToFull();
+    });
+}
+
+void Tavizupolite::goToFull() {
+    stopMusic();
+    show<Full>(iphone5AlignTop, lang).goToMenuSprite.onTap([this] { goToMenu(); });
+}
+
+void Tavizupolite::goToRules() {
+    startMusicIfIdle();
+    show<Rules>(iphone5AlignTop, lang).menuRulesSprite.onTap([this] { goToMenu(); });
+}
+
+void Tavizupolite::goToCredit() {
+    startMusicIfIdle();
+    Credits& credits = show<Credits>(imgCredits);
+    credits.fondSprite.onTap([this] { goToMenu2(); });
+    credits.btnBackS.onTap([this] { goToMenu2(); });
+}
+
+void Tavizupolite::startMusicIfIdle() {
+    if (!isPlaying)
+        channel2 = menuSound.play({.loops = 999, .volume = 0.4});
+    isPlaying = true;
+}
+
+void Tavizupolite::stopMusic() {
+    channel2.stop();
+    isPlaying = false;
+}
+
+} // namespace tavi

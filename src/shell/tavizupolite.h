@@ -1,0 +1,67 @@
+#pragma once
+
+#include "display/screen_slot.h"
+#include "engine/asset_bundle.h"
+#include "screens/credits.h"
+
+namespace tavi {
+
+class Slideshow;
+
+/// The shell: it starts the game, owns the stages' media, and leads from screen to screen. Screens
+/// never call it; it hooks its handlers on their buttons.
+class Tavizupolite {
+public:
+    Tavizupolite(const Context& given, std::string languageCode);
+
+    /// The application has left the foreground.
+    void handleDeactivate() const { context.loudspeaker.stopAll(); }
+
+    /// Shows the ending. No control of this edition leads to it.
+    void goToEnd();
+
+    const ScreenSlot& screens() const { return screens_; }
+
+private:
+    void goToStory();
+    void goToMenu();
+    void goToMenu2();
+    void goToLevels();
+    void goToStages(int world);
+    void goToLevel(int world, int stage);
+    void goToFull();
+    void goToRules();
+    void goToCredit();
+
+    /// Replaces the current screen. Every screen takes the scale factor first.
+    template <typename Kind, typename... Arguments>
+    Kind& show(Arguments&&... arguments) {
+        return screens_.show<Kind>(myScaleX, myScaleY, std::forward<Arguments>(arguments)...);
+    }
+
+    void skip(Slideshow& slideshow);
+    void startMusicIfIdle();
+    void stopMusic();
+
+    const Context& context;
+    const std::string lang;
+    const double myScaleX, myScaleY;
+    static constexpr double iphone5AlignTop = 0;
+
+    std::map<std::string, AssetBundle> bundles_;
+    CreditPictures imgCredits;
+    Container container;
+    Picture bgImg;
+
+    const Sound menuSound, clickSound;
+    SoundChannel channel2; ///< The menu music.
+    /// Set while the menu music has been started and no stage has stopped it. A deactivation leaves
+    /// it set, so the menus stay silent until a stage was played.
+    bool isPlaying = false;
+
+    ScreenSlot screens_;
+    Schedule schedule_;
+    Task myInterval; ///< Ends the story or the ending.
+};
+
+} // namespace tavi
