@@ -1,6 +1,6 @@
 #include "worlds/worlds.h"
 
-#include "worlds/solver.h"
+#include "harness/solver.h"
 
 #include <gtest/gtest.h>
 

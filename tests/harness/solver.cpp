@@ -1,4 +1,4 @@
-#include "worlds/solver.h"
+#include "harness/solver.h"
 
 #include "engine/rules.h"
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/level_stage.h"
+#include "harness/rig.h"
+#include "shell/tavizupolite.h"
+
+namespace tavi {
+
+/// The whole game on a rig, with a player's ways of getting about: all by taps at screen positions.
+class Game : public Rig {
+public:
+    explicit Game(Size screen = {640, 960}, std::string lang = "en");
+
+    /// Quits and starts again, with the same storage.
+    void restart();
+    /// Runs SQL on the progress file, and gives the cells of its result parted by blanks.
+    std::string sql(const std::string& statements) const;
+    void unlockAll() const { sql("UPDATE level SET access = 1; UPDATE niveaux SET access = 1"); }
+
+    /// Taps the middle of a picture or text on view.
+    void tapOn(std::string_view what) { tap(find(what).box.centre()); }
+    void tapPlay() { tap({150, 197}); }
+    void tapRules() { tap({230, 263}); }
+    void tapApp() { tap({160, 342}); }
+    void tapCredits() { tap({canvas.width / 2, canvas.height - 33}); }
+    void tapWorld(int world);
+    void tapStage(int stage);
+    /// Arrows by their letters: "UDLR".
+    void tapArrows(std::string_view letters);
+    void tapStart() { tap({198, 421}); }
+
+    /// From the splash to the main menu.
+    void skipStory();
+    /// From the splash into a stage, with everything unlocked.
+    void openStage(int world, int stage);
+    /// From the stage's start to its result screen.
+    void attempt(std::string_view letters);
+    /// Throws when the stage does not get there.
+    void waitFor(StagePhase wanted);
+    void waitForResult();
+
+    template <typename Kind>
+    bool on() const {
+        return dynamic_cast<const Kind*>(&shell->screens().current()) != nullptr;
+    }
+    StagePhase phase() const;
+
+    std::optional<Tavizupolite> shell;
+
+private:
+    void waitUntil(const std::function<bool()>& done);
+
+    std::string lang_;
+};
+
+/// The letters of a shortest way to win a stage.
+std::string solution(int world, int stage);
+
+} // namespace tavi
