@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,10 +18,10 @@ std::filesystem::path adopt(char* path) {
     return owned ? owned.get() : "";
 }
 
-/// SDL falls back on a driver that shows nothing. That is a display only to whoever asked for it.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to itself, SDL falls back on a driver that shows nothing, after Wayland has complained that
+/// there is no session.
+const char* driversWorthTrying() {
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 } // namespace
@@ -35,7 +34,8 @@ Device::Device() {
     SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
     // Or the click that gives the window its focus back is lost.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWorthTrying());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("there is no display to show the game on");
     }

@@ -1,0 +1,90 @@
+#include "harness/matchers.h"
+#include "screens/level.h"
+#include "screens/stage.h"
+
+namespace tavi {
+namespace {
+
+/// The tiles of world 1 that lead to their stage, after `change` was made to the progress file.
+std::string openStages(const std::string& change) {
+    std::string open;
+    for (int tile = 1; tile <= stagesPerWorld; ++tile) {
+        Game game;
+        game.sql(change);
+        game.skipStory();
+        game.tapPlay();
+        game.tapWorld(1);
+        game.sounds.takeNew();
+        game.tapStage(tile);
+        if (game.on<Stage>()) {
+            EXPECT_THAT(game.sounds.takeNew(), IsEmpty());
+            continue;
+        }
+        game.waitFor(StagePhase::CommandEntry);
+        EXPECT_TRUE(game.shows("Stage 1." + std::to_string(tile)));
+        open += std::to_string(tile);
+    }
+    return open;
+}
+
+TEST(Selection, TilesFollowTheRowsInTheirOrder) {
+    // Without a column type, a text stays a text.
+    const std::string untyped =
+        "DROP TABLE level; CREATE TABLE level (id_lev, id_niv, won, access);"
+        "INSERT INTO level SELECT column1, 1, 0, column2 FROM (VALUES ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "1"},
+        {untyped + "(9, 1), (1, 0), (2, '1'), (3, 1.0), (4, NULL), (5, 2), (6, ''), (7, '1st'), "
+                   "(8, '1.0'), (10, 0))",
+         "12389"},
+        {"DELETE FROM level WHERE id_lev > 1.05", "16789"},
+        {"DROP TABLE level", "123456789"},
+    };
+    for (const auto& [change, open] : cases)
+        EXPECT_EQ(openStages(change), open) << change;
+}
+
+TEST(Selection, WorldsAreReadOnEveryVisitAndOnlySixLeadSomewhere) {
+    Game game;
+    game.skipStory();
+    game.tapPlay();
+    game.tapWorld(2);
+    EXPECT_TRUE(game.shows("menu/niveau2off.png"));
+    EXPECT_FALSE(game.shows("menu/niveau2on.png"));
+
+    game.tapWorld(1);
+    game.unlockAll();
+    game.tapOn("menu/boutonBack.png");
+    EXPECT_FALSE(game.shows("menu/niveau2off.png"));
+    for (int tile = 1; tile <= 9; ++tile) {
+        game.tapWorld(tile);
+        EXPECT_EQ(game.on<Level>(), tile > worldCount);
+        if (tile <= worldCount) {
+            EXPECT_EQ(game.count("menu/stages" + std::to_string(tile) + ".png"), 9);
+            game.tapOn("menu/boutonBack.png");
+        }
+    }
+}
+
+TEST(Selection, TheGridKeepsItsPlaceWhileTheRestFollowsTheScreen) {
+    Game wide({720, 960});
+    wide.skipStory();
+    wide.tapPlay();
+    expectLayout(wide, {{"menu/selectLevel.png", {89.5, 20, 181, 33}},
+                        {"menu/niveau1.png", {30, 70, 78, 78}},
+                        {"menu/niveau6off.png", {210, 175, 79, 78}},
+                        {"menu/boutonBack.png", {167, 413, 26, 27}}});
+
+    Game tall({640, 1200});
+    tall.skipStory();
+    tall.tapPlay();
+    tall.tapWorld(1);
+    expectLayout(tall, {{"menu/stages1.png", {60, 70, 50, 50}},
+                        {"menu/stages1off.png", {200, 200, 50, 50}},
+                        {"9", {202.5, 203.5, 50, 25}},
+                        {"menu/taviWarm1.png", {85, 378, 150, 144}},
+                        {"menu/boutonBack.png", {147, 547, 26, 26}}});
+}
+
+} // namespace
+} // namespace tavi

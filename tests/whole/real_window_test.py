@@ -1,0 +1,69 @@
+"""The real executable in a real window, with real clicks. Takes the build folder as its argument."""
+
+import signal
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.append(str(Path(__file__).parents[1] / "harness"))
+from desktop import PATIENCE, Desktop
+
+BUILD = Path(sys.argv.pop(1))
+
+
+class RealWindow(unittest.TestCase):
+    def quit(self, desktop, game):
+        desktop.close_window()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_win_is_kept_for_the_next_start(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            desktop.open_first_world()
+            desktop.click(85, 95)
+            desktop.wait_for("stage/start.png", 165, 410)
+            desktop.click(161, 296, button=3)
+            desktop.drive_up(3)
+
+            # Frozen in mid-walk for longer than the whole walk takes.
+            time.sleep(0.6)
+            game.send_signal(signal.SIGSTOP)
+            time.sleep(3)
+            game.send_signal(signal.SIGCONT)
+            desktop.wait_for("stage/perfect.png", 76.5, 223)
+            self.quit(desktop, game)
+            self.assertLessEqual({"Db created", "Tableau : haut,haut,haut", "You Win", "OK"},
+                                 set(desktop.log()))
+            self.assertTrue((desktop.home / "tavizupo" / "tavizupook.sqlite").exists())
+
+            game = desktop.start(SDL_AUDIODRIVER="no such device")
+            desktop.skip_story()
+            desktop.open_first_world()
+            desktop.click(155, 95)
+            desktop.wait_for("world1/pictoTavi.png", 35, 225)
+            self.quit(desktop, game)
+            self.assertIn("Db already here in Storage", desktop.log())
+
+    def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
+        with Desktop(BUILD, 1280, 720) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            self.assertIn("480x720", desktop.xdotool("getwindowgeometry", desktop.window()))
+            desktop.open_first_world()
+            desktop.xdotool("windowunmap", "--sync", desktop.window())
+            desktop.xdotool("windowmap", "--sync", desktop.window())
+            desktop.wait_for("menu/taviWarm1.png", 85, 258)
+            self.quit(desktop, game)
+
+    def test_without_a_display_it_says_so_and_fails(self):
+        done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,
+                              timeout=PATIENCE)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, "tavizupo: there is no display to show the game on\n")
+
+
+unittest.main()
