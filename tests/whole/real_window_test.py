@@ -49,10 +49,10 @@ class RealWindow(unittest.TestCase):
             self.assertIn("Db already here in Storage", desktop.log())
 
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
-        with Desktop(BUILD, 1280, 720) as desktop:
+        with Desktop(BUILD, 1600, 960) as desktop:
             game = desktop.start()
             desktop.skip_story()
-            self.assertIn("480x720", desktop.xdotool("getwindowgeometry", desktop.window()))
+            self.assertIn("640x960", desktop.xdotool("getwindowgeometry", desktop.window()))
             desktop.open_first_world()
             desktop.xdotool("windowunmap", "--sync", desktop.window())
             desktop.xdotool("windowmap", "--sync", desktop.window())
