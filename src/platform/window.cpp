@@ -66,12 +66,12 @@ Size Window::size() const {
     return {1.0 * sdl_->size.width, 1.0 * sdl_->size.height};
 }
 
-void Window::show(Scene scene) {
+bool Window::show(Scene scene) {
     Rect changed = painter_.paint(std::move(scene));
     if (std::exchange(uncovered_, false))
         changed = {0, 0, size().width, size().height};
     if (changed.empty())
-        return;
+        return false;
     const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
                         static_cast<int>(changed.width), static_cast<int>(changed.height)};
     const int stride = sdl_->size.width;
@@ -79,6 +79,7 @@ void Window::show(Scene scene) {
                       painter_.canvas().pixels().data() + area.y * stride + area.x, stride * 4);
     SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, nullptr);
     SDL_RenderPresent(sdl_->renderer.get());
+    return true;
 }
 
 void Window::wait(std::optional<std::chrono::milliseconds> limit) {

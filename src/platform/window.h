@@ -25,8 +25,8 @@ public:
     /// In real pixels, and fixed from the start.
     Size size() const;
 
-    /// Does nothing when the scene is the one already shown.
-    void show(Scene scene);
+    /// Does nothing, and says false, when the scene is the one already shown.
+    bool show(Scene scene);
 
     /// Sleeps until something happens or `limit` has passed.
     void wait(std::optional<std::chrono::milliseconds> limit);

@@ -18,6 +18,7 @@ protected:
     int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
 
     void act() {
+        wait(100ms); // No finger is faster.
         const int dice = below(1000);
         if (dice < 150)
             tap({1.0 * below(320), 1.0 * below(504)});
