@@ -36,10 +36,10 @@ void run() {
         while (const auto input = window.nextInput()) {
             switch (input->kind) {
             case Input::Kind::press:
-                display.press(input->point);
+                display.press(input->point, input->pointer);
                 break;
             case Input::Kind::release:
-                display.release(input->point);
+                display.release(input->point, input->pointer);
                 break;
             case Input::Kind::deactivate:
                 shell.handleDeactivate();

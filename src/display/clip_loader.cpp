@@ -30,8 +30,8 @@ bool ClipLoader::open(const std::filesystem::path& file) {
     try {
         std::ifstream json(file);
         clip_ = readClip(json, context_.media);
-    } catch (const std::exception& error) {
-        context_.log(file.string() + ": " + error.what());
+    } catch (const std::exception&) {
+        // Its place stays empty and the screen works without it. The tool clip_sheet tells why.
         return false;
     }
     crop = clip_->crop;

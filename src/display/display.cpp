@@ -1,7 +1,5 @@
 #include "display/display.h"
 
-#include <utility>
-
 namespace tavi {
 
 Scene Display::scene() const {
@@ -13,15 +11,16 @@ Scene Display::scene() const {
     return scene;
 }
 
-void Display::press(Point point) {
+void Display::press(Point point, Pointer pointer) {
     const auto handlers = handlersAt(point);
-    pressed_ = handlers.empty() ? nullptr : handlers.front();
+    pressed_[pointer] = handlers.empty() ? nullptr : handlers.front();
 }
 
-void Display::release(Point point) {
+void Display::release(Point point, Pointer pointer) {
     // A button is known by its handler, not by the picture under the finger: a finger may slip
     // from a tile's number to its picture, and a clip moves while it is held.
-    const auto pressed = std::exchange(pressed_, {}).lock();
+    const auto pressed = pressed_[pointer].lock();
+    pressed_.erase(pointer);
     const auto handlers = handlersAt(point);
     if (!handlers.empty() && handlers.front() == pressed)
         for (const auto& handler : handlers)

@@ -4,7 +4,6 @@
 
 #include "display/geometry.h"
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>

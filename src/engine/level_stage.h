@@ -11,8 +11,8 @@ namespace tavi {
 
 enum class StagePhase { Intro, Memorise, CommandEntry, Playback, Won, Lost };
 
-/// One visit of a stage. Every phase empties `timer` and fills it again; each has a source file of
-/// its own.
+/// One visit of a stage. Every phase empties `timer` and fills it again. The phases are spread over
+/// the source files named below.
 class LevelStage : public Screen {
 public:
     LevelStage(const Context& given, double scX, double scY, double alignPlus, std::string lang,

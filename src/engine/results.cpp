@@ -2,6 +2,7 @@
 
 #include "engine/level_stage.h"
 
+#include "engine/button_panel.h"
 #include "progress/progress.h"
 
 namespace tavi {
@@ -47,10 +48,10 @@ void LevelStage::loser() {
 }
 
 void LevelStage::showPanel(Container& button, std::string_view picture) {
-    const Rect panel = centred(screenHeight() - 135 - pixels(iphone5s), {143, 85});
-    show(commandRestartSprite, asset.picture("commandRestart"), panel);
-    show(button, asset.picture(picture), {panel.x + 76, panel.y + 46, 53, 25});
-    show(goToMenuSprite, asset.picture("goToMenu"), {panel.x + 13, panel.y + 46, 53, 25});
+    const ButtonPanel panel{centred(screenHeight() - 135 - pixels(iphone5s), ButtonPanel::size)};
+    show(commandRestartSprite, asset.picture("commandRestart"), panel.box);
+    show(button, asset.picture(picture), panel.onwardButton());
+    show(goToMenuSprite, asset.picture("goToMenu"), panel.menuButton());
     timer.add({commandRestartSprite, button, goToMenuSprite});
 }
 

@@ -1,54 +1,41 @@
 #include "platform/bitmap.h"
 
 #include "platform/handles.h"
+#include "platform/row_reader.h"
 
 #include <SDL_image.h>
 #include <pixman.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace tavi {
 namespace {
 
-std::uint32_t premultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255)
-        return pixel;
-    const auto channel = [&](int shift) { return ((pixel >> shift & 255) * alpha / 255) << shift; };
-    return alpha << 24 | channel(16) | channel(8) | channel(0);
+/// A bilinear filter sees every pixel only down to half size, so a reduction goes in stages.
+PixelSize nextStage(PixelSize from, PixelSize wanted) {
+    return {std::max(wanted.width, (from.width + 1) / 2),
+            std::max(wanted.height, (from.height + 1) / 2)};
 }
 
-/// Most pictures have a palette, which spares the arithmetic on every pixel.
-void expandPalette(SDL_Surface& surface, std::uint32_t* out) {
-    std::array<std::uint32_t, 256> colours{};
-    const SDL_Palette& palette = *surface.format->palette;
-    std::transform(palette.colors, palette.colors + palette.ncolors, colours.begin(), [](auto c) {
-        return premultiplied(std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 |
-                             std::uint32_t{c.g} << 8 | c.b);
-    });
-    if (Uint32 transparent = 0; SDL_GetColorKey(&surface, &transparent) == 0)
-        colours.at(transparent) = 0;
-    const auto* row = static_cast<const Uint8*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
-        out =
-            std::transform(row, row + surface.w, out, [&](Uint8 index) { return colours[index]; });
-}
-
-Bitmap stretched(const Bitmap& source, PixelSize to, pixman_filter_t filter) {
-    const PixelSize from = source.size();
+/// Fills `rows` rows of `target` from `top` on. A pixel there is `ratio` pixels of `source`, whose
+/// row `sourceTop` falls on the first.
+void stretch(const Bitmap& source, double sourceTop, Point ratio, bool smooth, Bitmap& target,
+             int top, int rows) {
+    const pixman_f_transform_t exact{{{ratio.x, 0, 0}, {0, ratio.y, sourceTop}, {0, 0, 1}}};
     pixman_transform_t transform;
-    pixman_transform_init_scale(&transform, pixman_double_to_fixed(1.0 * from.width / to.width),
-                                pixman_double_to_fixed(1.0 * from.height / to.height));
+    pixman_transform_from_pixman_f_transform(&transform, &exact);
     pixman_image_set_transform(source.image(), &transform);
-    pixman_image_set_filter(source.image(), filter, nullptr, 0);
+    pixman_image_set_filter(source.image(), smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
     pixman_image_set_repeat(source.image(), PIXMAN_REPEAT_PAD);
-    Bitmap result(to);
-    pixman_image_composite32(PIXMAN_OP_SRC, source.image(), nullptr, result.image(), 0, 0, 0, 0, 0,
-                             0, to.width, to.height);
-    return result;
+    pixman_image_composite32(PIXMAN_OP_SRC, source.image(), nullptr, target.image(), 0, 0, 0, 0, 0,
+                             top, target.size().width, rows);
+}
+
+Point ratioOf(PixelSize from, PixelSize to) {
+    return {1.0 * from.width / to.width, 1.0 * from.height / to.height};
 }
 
 } // namespace
@@ -69,22 +56,27 @@ Bitmap::Bitmap(PixelSize size)
 }
 
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface.h}) {
-    if (surface.format->format == SDL_PIXELFORMAT_INDEX8) {
-        expandPalette(surface, pixels().data());
-        return;
-    }
-    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels,
-                          surface.pitch, SDL_PIXELFORMAT_ARGB8888, pixels().data(), surface.w * 4))
-        throw std::runtime_error(SDL_GetError());
-    if (surface.format->Amask != 0)
-        std::ranges::transform(pixels(), pixels().begin(), premultiplied);
+    RowReader(surface).read(0, pixels());
 }
 
-Bitmap Bitmap::decode(std::span<const unsigned char> file) {
+Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
     const Surface surface(IMG_Load_RW(openBytes(file), SDL_TRUE));
     if (!surface)
         throw std::runtime_error(IMG_GetError());
-    return Bitmap(*surface);
+    const PixelSize own{surface->w, surface->h};
+    const RowReader reader(*surface);
+
+    // A band at a time: fresh memory for the whole picture would cost more than all the rest.
+    constexpr int rows = 32;
+    Bitmap result(nextStage(own, wanted));
+    const Point ratio = ratioOf(own, result.size());
+    const Bitmap band({own.width, static_cast<int>(rows * ratio.y) + 4});
+    for (int top = 0; top < result.size().height; top += rows) {
+        const int first = static_cast<int>(top * ratio.y) - 1;
+        reader.read(first, band.pixels());
+        stretch(band, top * ratio.y - first, ratio, smooth || ratio.x > 1, result, top, rows);
+    }
+    return std::move(result).resized(wanted);
 }
 
 PixelSize Bitmap::size() const {
@@ -99,17 +91,12 @@ bool Bitmap::opaque() const {
     return std::ranges::all_of(pixels(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
-Bitmap Bitmap::resized(PixelSize wanted, bool smooth) && {
-    // A bilinear filter sees every pixel only down to half size, so go in stages.
-    const auto stage = [](int from, int to) { return std::max(to, (from + 1) / 2); };
-    Bitmap result = std::move(*this);
-    for (PixelSize from = result.size(); from != wanted; from = result.size()) {
-        const bool repeatPixels = !smooth && wanted.width > from.width;
-        result =
-            stretched(result, {stage(from.width, wanted.width), stage(from.height, wanted.height)},
-                      repeatPixels ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR);
-    }
-    return result;
+Bitmap Bitmap::resized(PixelSize wanted) && {
+    if (size() == wanted)
+        return std::move(*this);
+    Bitmap next(nextStage(size(), wanted));
+    stretch(*this, 0, ratioOf(size(), next.size()), true, next, 0, next.size().height);
+    return std::move(next).resized(wanted);
 }
 
 void Bitmap::paste(const Bitmap& other, int x, int y) {

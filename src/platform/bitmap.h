@@ -28,16 +28,15 @@ public:
     /// A transparent one.
     explicit Bitmap(PixelSize size);
     explicit Bitmap(SDL_Surface& surface);
-    /// From the bytes of a PNG or JPEG file.
-    static Bitmap decode(std::span<const unsigned char> file);
+    /// From the bytes of a PNG or JPEG file, filtered unless it is enlarged and `smooth` is off.
+    static Bitmap decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth);
 
     PixelSize size() const;
     std::span<std::uint32_t> pixels() const;
     pixman_image* image() const { return image_.get(); }
     bool opaque() const;
 
-    /// Takes this bitmap's place, filtered unless it is enlarged and `smooth` is off.
-    Bitmap resized(PixelSize wanted, bool smooth) &&;
+    Bitmap resized(PixelSize wanted) &&;
     /// Lays `other` over this one with its top-left corner at (x, y).
     void paste(const Bitmap& other, int x, int y);
     void savePng(const std::filesystem::path& file) const;

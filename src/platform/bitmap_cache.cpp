@@ -7,7 +7,6 @@
 namespace tavi {
 
 void BitmapCache::beginFrame() {
-    makeRoom();
     for (Entry& entry : entries_)
         entry.inUse = false;
 }
@@ -19,6 +18,8 @@ const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
+        // First, so that the new bitmap can take over the memory.
+        makeRoom(size);
         Bitmap bitmap = make(look, size);
         const bool opaque = bitmap.opaque();
         entries_.push_front({look, std::move(bitmap), opaque});
@@ -31,12 +32,12 @@ Bitmap BitmapCache::make(const Look& look, PixelSize size) {
     if (const auto* text = std::get_if<TextLook>(&look))
         return typesetter_.set(*text, size);
     const auto& picture = std::get<PictureLook>(look);
-    return Bitmap::decode(embeddedFile(picture.file))
-        .resized(size, picture.sampling != Sampling::unsmoothed);
+    return Bitmap::decode(embeddedFile(picture.file), size,
+                          picture.sampling != Sampling::unsmoothed);
 }
 
-void BitmapCache::makeRoom() {
-    std::size_t kept = 0;
+void BitmapCache::makeRoom(PixelSize size) {
+    auto kept = static_cast<std::size_t>(size.width * size.height);
     entries_.remove_if([&](const Entry& entry) {
         kept += entry.bitmap.pixels().size();
         return kept > budget_ && !entry.inUse;

@@ -19,7 +19,7 @@ public:
         bool inUse = false;
     };
 
-    /// Beyond `budget` pixels, entries that the frame being drawn has not used make room.
+    /// Beyond `budget` pixels, entries that this frame has not used make room.
     explicit BitmapCache(std::size_t budget) : budget_(budget) {}
 
     void beginFrame();
@@ -28,7 +28,7 @@ public:
 
 private:
     Bitmap make(const Look& look, PixelSize size);
-    void makeRoom();
+    void makeRoom(PixelSize size);
 
     std::size_t budget_;
     std::list<Entry> entries_; ///< The most recently used first.

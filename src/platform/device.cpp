@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,25 +20,38 @@ std::filesystem::path adopt(char* path) {
 }
 
 /// Left to itself, SDL falls back on a driver that shows nothing, after Wayland has complained that
-/// there is no session.
+/// there is no session. And where there is one it prefers X11, which a scaled desktop blurs.
 const char* driversWorthTrying() {
-    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    return std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm";
 }
 
 } // namespace
 
 Device::Device() {
 #ifdef __GLIBC__
-    // Give the megabytes that decoding needs for a moment straight back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Keep the memory of pictures for the next ones, since fresh pages are slow, but give back the
+    // larger amounts that decoding music needs for a moment.
+    constexpr int kept = 5 << 20;
+    mallopt(M_MMAP_THRESHOLD, kept);
+    mallopt(M_TRIM_THRESHOLD, kept);
 #endif
     SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
     // Or the click that gives the window its focus back is lost.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWorthTrying());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("there is no display to show the game on");
+    }
+    // Or a touch screen may raise its keyboard.
+    SDL_StopTextInput();
+    // Frames arrive painted, and X11 takes them as they are. OpenGL would only cost time and
+    // memory.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
 

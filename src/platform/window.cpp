@@ -19,19 +19,20 @@ Type* checked(Type* handle) {
 }
 
 SDL_Window* openWindow() {
-    SDL_Rect box{};
+    SDL_Rect box{}, room{};
     SDL_GetDisplayBounds(0, &box);
+    SDL_GetDisplayUsableBounds(0, &room);
+    // On X11 a desktop gives itself away by keeping room for its panels.
+    const bool desktop =
+        !SDL_RectEquals(&room, &box) || SDL_GetCurrentVideoDriver() == std::string_view("wayland");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (box.h >= box.w) {
-        // Made at the display's size, it covers the display even where no window manager acts on
-        // the full-screen flag.
-        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A borderless window of the display's size covers all but a desktop's panels. With no
+        // desktop to answer, a request for the full screen would only hold up the start.
+        flags |= desktop ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
     } else {
-        // A desktop that keeps room for its panels will add a title bar too.
-        constexpr int titleBar = 40;
-        SDL_Rect room = box;
-        SDL_GetDisplayUsableBounds(0, &room);
-        const int third = (room.h - (room.h < box.h ? titleBar : 0)) / 3;
+        const int titleBar = desktop ? 64 : 0;
+        const int third = (room.h - titleBar) / 3;
         box = {room.x + room.w / 2 - third, room.y + room.h - 3 * third, 2 * third, 3 * third};
     }
     SDL_Window* window = checked(SDL_CreateWindow("Tavi Zupo", box.x, box.y, box.w, box.h, flags));
@@ -44,6 +45,10 @@ PixelSize outputSize(SDL_Renderer* renderer) {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
     return size;
+}
+
+Input::Kind touching(bool down) {
+    return down ? Input::Kind::press : Input::Kind::release;
 }
 
 } // namespace
@@ -89,13 +94,19 @@ void Window::wait(std::optional<std::chrono::milliseconds> limit) {
 std::optional<Input> Window::nextInput() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-        // SDL reports a finger as the left button too; heeding both would tap twice.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            if (const auto& finger = event.tfinger; finger.touchId != SDL_MOUSE_TOUCHID)
+                return Input{touching(event.type == SDL_FINGERDOWN),
+                             {finger.x * size().width, finger.y * size().height},
+                             finger.fingerId};
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                return Input{event.button.state == SDL_PRESSED ? Input::Kind::press
-                                                               : Input::Kind::release,
-                             onScreen(event.button.x, event.button.y)};
+            // SDL reports the first finger as the mouse too; heeding both would tap twice.
+            if (const auto& mouse = event.button;
+                mouse.button == SDL_BUTTON_LEFT && mouse.which != SDL_TOUCH_MOUSEID)
+                return Input{touching(mouse.state == SDL_PRESSED), onScreen(mouse.x, mouse.y)};
             break;
         case SDL_WINDOWEVENT:
             uncovered_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/scene.h"
+#include "display/display.h"
 #include "platform/painter.h"
 
 #include <chrono>
@@ -14,6 +14,7 @@ struct Input {
 
     Kind kind;
     Point point = {}; ///< Of a press or release, on the device's screen.
+    Display::Pointer pointer = Display::mouse;
 };
 
 /// The device's screen: the whole of an upright display, or an upright window on a wide one.

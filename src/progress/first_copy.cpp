@@ -24,7 +24,7 @@ void flushToDisk(const fs::path& file) {
         fail(file);
 }
 
-/// The copy under another name, which is gone again whatever happens.
+/// The copy under another name, removed on the way out. One left by a kill does no harm.
 struct Draft {
     fs::path file;
 

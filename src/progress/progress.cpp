@@ -17,10 +17,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 Connection open(const std::filesystem::path& file, const Progress::Log& log) {
     sqlite3* handle = nullptr;
     // SQLite would take an empty name as a wish for a temporary database.
-    const int status = file.empty()
-                           ? SQLITE_CANTOPEN
-                           : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    int status = file.empty()
+                     ? SQLITE_CANTOPEN
+                     : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     Connection connection(handle, sqlite3_close);
+    // It would also settle for reading, and the player would face locks that no win can open.
+    if (status == SQLITE_OK && sqlite3_db_readonly(handle, "main"))
+        status = SQLITE_READONLY;
     if (status != SQLITE_OK) {
         log(std::string("Error message: ") + sqlite3_errstr(status));
         log("Details: " + (file.empty() ? "there is no application storage" : file.string()));
@@ -101,7 +104,7 @@ std::vector<ProgressRow> Progress::read(const std::string& query) const {
         const Statement statement = prepare(connection, query);
         std::vector<ProgressRow> rows;
         while (step(statement))
-            rows.push_back({sqlite3_column_double(statement.get(), 0), equalsOne(statement, 2)});
+            rows.push_back({.access = equalsOne(statement, 2)});
         return rows;
     } catch (const std::runtime_error& error) {
         log_(error.what());

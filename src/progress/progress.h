@@ -10,7 +10,6 @@
 namespace tavi {
 
 struct ProgressRow {
-    double id = 0; ///< `id_lev` of a stage, `id_niv` of a world.
     bool access = false;
 };
 

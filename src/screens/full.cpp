@@ -1,6 +1,7 @@
 #include "screens/full.h"
 
 #include "display/language.h"
+#include "engine/button_panel.h"
 #include "screens/links.h"
 
 namespace tavi {
@@ -14,14 +15,14 @@ constexpr Translations invitation{.en = "Get the full version\nif you dare",
 } // namespace
 
 void Full::init() {
-    const Rect panel = centred(screenHeight() - 105 - pixels(iphone5s), {143, 85});
+    const ButtonPanel panel{centred(screenHeight() - 105 - pixels(iphone5s), ButtonPanel::size)};
     layOut(congratsSprite, centred(40, {259, 26}));
     layOut(taviSprite, centred(86, {230, 232}));
     layOut(firstText, centred(318, {250, 0}), {.size = 13, .leading = pixels(-2)},
            invitation.in(ln));
-    layOut(commandRestartSprite, panel);
-    layOut(goToMenuSprite, {panel.x + 13, panel.y + 46, 53, 25});
-    layOut(reStartSprite, {panel.x + 76, panel.y + 46, 53, 25});
+    layOut(commandRestartSprite, panel.box);
+    layOut(goToMenuSprite, panel.menuButton());
+    layOut(reStartSprite, panel.onwardButton());
     reStartSprite.onTap([this] { context.openLink(storePage); });
     timer.add({commandRestartSprite, goToMenuSprite, reStartSprite, firstText, taviSprite,
                congratsSprite});

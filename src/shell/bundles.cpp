@@ -24,7 +24,7 @@ public:
 
     std::map<std::string, AssetBundle> build() && {
         const AssetBundle common = commonMedia();
-        AssetBundle large = common;
+        AssetBundle large = common; // For the boards of five by five.
         pictures(large, "stage/carre.png", series("carre", 9, 16));
         world1(common);
         world2(common);
@@ -62,9 +62,9 @@ private:
     void world1(const AssetBundle& common);
     void world2(const AssetBundle& common);
     void world3(const AssetBundle& common);
-    void world4(const AssetBundle& common);
-    void world5(const AssetBundle& common);
-    void world6(const AssetBundle& common);
+    void world4(const AssetBundle& large);
+    void world5(const AssetBundle& large);
+    void world6(const AssetBundle& large);
 
     const Context& context_;
     std::map<std::string, AssetBundle> bundles_;
@@ -177,8 +177,8 @@ void Builder::world3(const AssetBundle& common) {
     keep(3, bundle);
 }
 
-void Builder::world4(const AssetBundle& common) {
-    AssetBundle bundle = worldMedia(common, 4, "fartrek.png", "cochons.mp3");
+void Builder::world4(const AssetBundle& large) {
+    AssetBundle bundle = worldMedia(large, 4, "fartrek.png", "cochons.mp3");
     pictures(bundle, "world4/cochon.png", {"sheep1"});
     pictures(bundle, "world4/barriere.png", series("barrierePingouin", 1, 2));
     pictures(bundle, "world4/meteore1.png", {"iceberg1", "iceberg2", "iceberg6"});
@@ -190,8 +190,8 @@ void Builder::world4(const AssetBundle& common) {
     pictures(bundles_.at("assets4s9"), "world4/pierresV.png", {"glaceV9"});
 }
 
-void Builder::world5(const AssetBundle& common) {
-    AssetBundle bundle = worldMedia(common, 5, "transeformer.png", "chiens.mp3");
+void Builder::world5(const AssetBundle& large) {
+    AssetBundle bundle = worldMedia(large, 5, "transeformer.png", "chiens.mp3");
     pictures(bundle, "world5/chien.png", {"sheep1", "sheep2"});
     pictures(bundle, "world5/barriere.png", series("barrierePingouin", 1, 2));
     pictures(bundle, "world5/trou1.png", {"trou1", "trou4"});
@@ -201,8 +201,8 @@ void Builder::world5(const AssetBundle& common) {
     keep(5, bundle);
 }
 
-void Builder::world6(const AssetBundle& common) {
-    AssetBundle bundle = worldMedia(common, 6, "jokerrises.png", "elephants.mp3");
+void Builder::world6(const AssetBundle& large) {
+    AssetBundle bundle = worldMedia(large, 6, "jokerrises.png", "elephants.mp3");
     pictures(bundle, "world6/elephant.png", {"sheep1", "sheep2"});
     pictures(bundle, "world6/barriere.png", series("barrierePingouin", 1, 2));
     pictures(bundle, "world6/podium.png", series("podium", 1, 3));

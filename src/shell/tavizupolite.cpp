@@ -41,6 +41,7 @@ void Tavizupolite::goToStory() {
 }
 
 void Tavizupolite::goToEnd() {
+    schedule_.cancelAll();
     stopMusic();
     End& ecranEnd = show<End>();
     ecranEnd.timer.onTap([this, &ecranEnd] { skip(ecranEnd); });

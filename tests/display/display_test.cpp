@@ -68,6 +68,13 @@ TEST_F(Tree, OnlyAPressAndReleaseOnOneButtonIsATap) {
     rig.display.release({90, 90});
     rig.display.release({90, 90});
     EXPECT_THAT(taps, ElementsAre("lower"));
+
+    taps.clear();
+    rig.display.press({50, 50}, 1);
+    rig.display.press({150, 50}, 2);
+    rig.display.release({50, 50}, 1);
+    rig.display.release({150, 50}, 2);
+    EXPECT_THAT(taps, ElementsAre("lower", "upper")) << "two thumbs at once";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "harness/matchers.h"
 #include "platform/device.h"
 #include "platform/mixer.h"
+#include "platform/window.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,32 @@ TEST(Device, TakesTheLanguageFromTheLocale) {
         setenv("LANG", each.lang, 1);
         EXPECT_EQ(languageCode(), each.code);
     }
+}
+
+TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Device device;
+    Window window;
+    while (window.nextInput()) {
+    }
+
+    std::array<SDL_Event, 3> events{};
+    events[0].tfinger.type = SDL_FINGERDOWN;
+    events[0].tfinger.fingerId = 7;
+    events[0].tfinger.x = 0.5F;
+    events[1].button.type = SDL_MOUSEBUTTONDOWN;
+    events[1].button.which = SDL_TOUCH_MOUSEID;
+    events[1].button.button = SDL_BUTTON_LEFT;
+    events[2].window.type = SDL_WINDOWEVENT;
+    events[2].window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    for (SDL_Event& event : events)
+        SDL_PushEvent(&event);
+
+    const Input touch = window.nextInput().value();
+    EXPECT_EQ(touch.kind, Input::Kind::press);
+    EXPECT_EQ(touch.point.x, window.size().width / 2);
+    EXPECT_EQ(touch.pointer, 7);
+    EXPECT_EQ(window.nextInput().value().kind, Input::Kind::deactivate);
 }
 
 struct Mixing : testing::Test {

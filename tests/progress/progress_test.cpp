@@ -72,6 +72,17 @@ TEST_F(ProgressFile, IsNotLeftHalfWrittenOnAFullDisk) {
     EXPECT_TRUE(fs::is_empty(rig.storage.path()));
 }
 
+TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
+    seed();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(rig.storage.path(), fs::perms::others_exec, fs::perm_options::add);
+    const auto readAsPlayer = [this] {
+        constexpr uid_t nobody = 65534; // Root could write to it all the same.
+        _exit((getuid() == 0 && setuid(nobody) != 0) || !progress.stages(1).empty());
+    };
+    EXPECT_EXIT(readAsPlayer(), testing::ExitedWithCode(0), "");
+}
+
 /// Runs `work` in a process that is killed on entering or leaving its n-th system call. Says
 /// whether it lived that long.
 bool killAt(int moment, const std::function<void()>& work) {

@@ -22,11 +22,13 @@ protected:
         const int dice = below(1000);
         if (dice < 150)
             tap({1.0 * below(320), 1.0 * below(504)});
+        else if (dice < 200)
+            below(8) == 0 ? tapRules() : tapPlay();
         else if (dice < 650)
             tapSomethingOnView();
         else if (dice < 900)
             frames(Frames{below(20)});
-        else if (dice < 960)
+        else if (dice < 930)
             frames(Frames{below(400)});
         else if (dice < 980)
             enterSolution();
@@ -49,7 +51,9 @@ protected:
 
 private:
     void tapSomethingOnView() {
-        const auto all = seen();
+        // Not the many parts of a clip, or they would draw most taps.
+        auto all = seen();
+        std::erase_if(all, [](const Seen& each) { return each.what.starts_with("parts/"); });
         tap(all[static_cast<std::size_t>(below(all.size()))].box.centre());
     }
 

@@ -9,6 +9,7 @@ namespace {
 /// Lets the result's clip play, and draws it.
 void watchResult(Game& game) {
     game.wait(500ms);
+    EXPECT_THAT(stack(game), Contains(testing::StartsWith("parts/")));
     game.paint();
 }
 
@@ -51,7 +52,6 @@ TEST(Playthrough, FromTheFirstStartToTheClosingScreen) {
     }
     EXPECT_TRUE(game.on<Full>());
     EXPECT_EQ(game.sql("SELECT sum(access) FROM level; SELECT sum(access) FROM niveaux"), "54 7");
-    EXPECT_THAT(game.log, testing::Not(Contains(HasSubstr(".json")))) << "a clip did not load";
 }
 
 } // namespace

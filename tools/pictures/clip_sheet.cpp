@@ -4,6 +4,7 @@
 #include "display/clip_loader.h"
 #include "harness/rig.h"
 
+#include <fstream>
 #include <iostream>
 
 namespace tavi {
@@ -12,13 +13,17 @@ namespace {
 void drawSheet(const std::string& clip, const std::string& output, const Rect& view, int count) {
     Rig rig({view.width, view.height});
     rig.display.backgroundColour = 0x3A1D5C;
+    // The loader keeps quiet about a faulty file; the reader does not.
+    std::ifstream file(rig.context.applicationDirectory / (clip + ".json"));
+    if (!file)
+        throw std::runtime_error("the build has no clip " + clip);
+    readClip(file, rig.media);
+
     ClipLoader loader(rig.context);
     loader.moveTo({-view.x, -view.y});
     rig.display.add(loader);
     loader.playOnce(clip);
     rig.frames(Frames{1});
-    if (loader.totalFrames() == 0)
-        throw std::runtime_error(rig.log.back());
 
     ContactSheet sheet;
     for (int i = 0; i < count; ++i) {

@@ -10,7 +10,7 @@ void ContactSheet::add(const Bitmap& frame) {
     Bitmap copy(frame.size());
     copy.paste(frame, 0, 0);
     thumbnails_.push_back(
-        std::move(copy).resized({thumbnailWidth, height * thumbnailWidth / width}, true));
+        std::move(copy).resized({thumbnailWidth, height * thumbnailWidth / width}));
 }
 
 void ContactSheet::save(const std::filesystem::path& file, int columns) const {
