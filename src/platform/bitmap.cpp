@@ -1,10 +1,11 @@
 #include "platform/bitmap.h"
 
-#include "platform/handles.h"
+#include "platform/picture_file.h"
 #include "platform/row_reader.h"
 
 #include <SDL_image.h>
 #include <pixman.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@
 
 namespace tavi {
 namespace {
+
+std::size_t bytesOf(PixelSize size) {
+    return static_cast<std::size_t>(size.width * size.height) * 4;
+}
 
 /// A bilinear filter sees every pixel only down to half size, so a reduction goes in stages.
 PixelSize nextStage(PixelSize from, PixelSize wanted) {
@@ -46,23 +51,28 @@ PixelSize inPixels(Size size) {
 }
 
 void Bitmap::Release::operator()(pixman_image* image) const {
+    munmap(pixman_image_get_data(image),
+           bytesOf({pixman_image_get_width(image), pixman_image_get_height(image)}));
     pixman_image_unref(image);
 }
 
-Bitmap::Bitmap(PixelSize size)
-    : image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height, nullptr, 0)) {
+Bitmap::Bitmap(PixelSize size) {
+    // Pages of its own: on the heap, bitmaps of ever-changing sizes leave holes that never close.
+    void* pages = mmap(nullptr, bytesOf(size), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pages != MAP_FAILED)
+        image_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height,
+                                              static_cast<std::uint32_t*>(pages), size.width * 4));
     if (!image_)
         throw std::bad_alloc();
 }
 
-Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface.h}) {
+Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface.h}) {
     RowReader(surface).read(0, pixels());
 }
 
 Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
-    const Surface surface(IMG_Load_RW(openBytes(file), SDL_TRUE));
-    if (!surface)
-        throw std::runtime_error(IMG_GetError());
+    const Surface surface = loadPicture(file);
     const PixelSize own{surface->w, surface->h};
     const RowReader reader(*surface);
 

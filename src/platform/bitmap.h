@@ -27,7 +27,7 @@ class Bitmap {
 public:
     /// A transparent one.
     explicit Bitmap(PixelSize size);
-    explicit Bitmap(SDL_Surface& surface);
+    explicit Bitmap(const SDL_Surface& surface);
     /// From the bytes of a PNG or JPEG file, filtered unless it is enlarged and `smooth` is off.
     static Bitmap decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth);
 

@@ -18,8 +18,6 @@ const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
-        // First, so that the new bitmap can take over the memory.
-        makeRoom(size);
         Bitmap bitmap = make(look, size);
         const bool opaque = bitmap.opaque();
         entries_.push_front({look, std::move(bitmap), opaque});
@@ -31,6 +29,9 @@ const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {
 Bitmap BitmapCache::make(const Look& look, PixelSize size) {
     if (const auto* text = std::get_if<TextLook>(&look))
         return typesetter_.set(*text, size);
+    // Only pictures make room: a caption must not push out the layers of a screen that is over
+    // budget.
+    makeRoom(size);
     const auto& picture = std::get<PictureLook>(look);
     return Bitmap::decode(embeddedFile(picture.file), size,
                           picture.sampling != Sampling::unsmoothed);

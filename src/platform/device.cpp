@@ -29,9 +29,9 @@ const char* driversWorthTrying() {
 
 Device::Device() {
 #ifdef __GLIBC__
-    // Keep the memory of pictures for the next ones, since fresh pages are slow, but give back the
-    // larger amounts that decoding music needs for a moment.
-    constexpr int kept = 5 << 20;
+    // Keep what decoding a picture needs for the next one, since fresh pages are slow, but give
+    // back the larger amounts that decoding music needs for a moment.
+    constexpr int kept = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kept);
     mallopt(M_TRIM_THRESHOLD, kept);
 #endif

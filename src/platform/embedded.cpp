@@ -1,5 +1,7 @@
 #include "platform/embedded.h"
 
+#include "platform/picture_file.h"
+
 #include <algorithm>
 
 namespace tavi {
@@ -14,34 +16,7 @@ struct EmbeddedFile {
 extern "C" const EmbeddedFile embeddedFiles[];
 extern "C" const unsigned embeddedFileCount;
 
-namespace {
-
-using Bytes = std::span<const unsigned char>;
-
-unsigned twoBytesAt(Bytes bytes, std::size_t at) {
-    return bytes[at] * 256U + bytes[at + 1];
-}
-
-Size sizeAt(Bytes bytes, std::size_t width, std::size_t height) {
-    return {static_cast<double>(twoBytesAt(bytes, width)),
-            static_cast<double>(twoBytesAt(bytes, height))};
-}
-
-Size pngSize(Bytes png) {
-    return sizeAt(png, 18, 22);
-}
-
-Size jpegSize(Bytes jpeg) {
-    constexpr unsigned startOfFrame = 0xFFC0;
-    std::size_t segment = 2;
-    while (twoBytesAt(jpeg, segment) != startOfFrame)
-        segment += 2 + twoBytesAt(jpeg, segment + 2);
-    return sizeAt(jpeg, segment + 7, segment + 5);
-}
-
-} // namespace
-
-Bytes embeddedFile(std::string_view name) {
+std::span<const unsigned char> embeddedFile(std::string_view name) {
     const std::span sorted(embeddedFiles, embeddedFileCount);
     const auto found = std::ranges::lower_bound(
         sorted, name, {}, [](const EmbeddedFile& file) { return std::string_view(file.name); });
@@ -51,13 +26,10 @@ Bytes embeddedFile(std::string_view name) {
 }
 
 std::optional<Size> EmbeddedMedia::pictureSize(std::string_view file) const {
-    // Only the header is read: the pixels wait until the picture is drawn.
-    const Bytes bytes = embeddedFile(file);
-    if (!bytes.empty() && file.ends_with(".png"))
-        return pngSize(bytes);
-    if (!bytes.empty() && file.ends_with(".jpg"))
-        return jpegSize(bytes);
-    return std::nullopt;
+    const auto bytes = embeddedFile(file);
+    if (bytes.empty() || !(file.ends_with(".png") || file.ends_with(".jpg")))
+        return std::nullopt;
+    return sizeOfPicture(bytes);
 }
 
 } // namespace tavi

@@ -10,7 +10,7 @@
 namespace tavi {
 namespace {
 
-constexpr std::size_t cachedScreens = 5;
+constexpr std::size_t cachedScreens = 4;
 
 /// The whole pixels that a drawing can touch, with room for its filtered edge.
 Rect reach(const Drawing& drawing) {

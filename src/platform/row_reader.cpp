@@ -17,14 +17,10 @@ std::uint32_t pixel(std::uint32_t red, std::uint32_t green, std::uint32_t blue,
 
 } // namespace
 
-RowReader::RowReader(SDL_Surface& surface) : surface_(surface) {
-    const SDL_Palette* palette = surface.format->palette;
-    if (!palette)
-        return;
-    std::transform(palette->colors, palette->colors + palette->ncolors, palette_.begin(),
-                   [](SDL_Color c) { return pixel(c.r, c.g, c.b, c.a); });
-    if (Uint32 transparent = 0; SDL_GetColorKey(&surface, &transparent) == 0)
-        palette_.at(transparent) = 0;
+RowReader::RowReader(const SDL_Surface& surface) : surface_(surface) {
+    if (const SDL_Palette* palette = surface.format->palette)
+        std::transform(palette->colors, palette->colors + palette->ncolors, palette_.begin(),
+                       [](SDL_Color c) { return pixel(c.r, c.g, c.b, c.a); });
 }
 
 void RowReader::read(int first, std::span<std::uint32_t> pixels) const {

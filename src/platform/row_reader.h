@@ -11,7 +11,7 @@ namespace tavi {
 /// Reads what SDL has decoded or typeset as the pixels of a Bitmap.
 class RowReader {
 public:
-    explicit RowReader(SDL_Surface& surface);
+    explicit RowReader(const SDL_Surface& surface);
 
     /// Fills `pixels` with whole rows from `first` on. Rows beyond an edge repeat that edge.
     void read(int first, std::span<std::uint32_t> pixels) const;

@@ -1,4 +1,7 @@
 #include "harness/matchers.h"
+#include "platform/handles.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -37,6 +40,18 @@ TEST(Painter, AStillScreenIsNeitherDrawnNorWoken) {
     EXPECT_EQ(painter.paint(game.display.scene()), (Rect{0, 0, 640, 960}));
     EXPECT_TRUE(painter.paint(game.display.scene()).empty());
     EXPECT_FALSE(game.clock.untilNextWork());
+}
+
+TEST(Painter, DecodesEveryKindOfPictureAsSdlDoesItself) {
+    for (const char* name : {"shell/back.jpg", "story/fond.png", "story/lueur7.png", "stage/up.png",
+                             "menu/taviWarm1.png"}) {
+        const Surface loaded(IMG_Load_RW(openBytes(embeddedFile(name)), SDL_TRUE));
+        const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
+        const Bitmap expected(*plain);
+        const Bitmap decoded =
+            Bitmap::decode(embeddedFile(name), inPixels(*EmbeddedMedia().pictureSize(name)), true);
+        EXPECT_TRUE(std::ranges::equal(decoded.pixels(), expected.pixels())) << name;
+    }
 }
 
 /// The box around the pixels that are not black.

@@ -1,4 +1,5 @@
-// Plays the whole game twice in a real window, with the real mixer, as fast as it can be drawn.
+// Plays the story, the menus, all stages and the ending in a real window, with the real mixer, as
+// fast as they can be drawn; then the menus and stages again, to see whether memory grows.
 // A frame's time covers the taps before it, the clock, painting and presenting. Frames in which
 // nothing changed are not counted.
 
@@ -53,8 +54,7 @@ void playEverything(Game& game, const Solutions& solutions) {
     game.wait(100ms);
     for (int world = 1; const auto& ofWorld : solutions)
         playWorld(game, world++, ofWorld);
-    game.shell->goToEnd();
-    game.wait(40s);
+    game.tapOn("stage/goToMenu.png");
 }
 
 double peakMebibytes() {
@@ -91,6 +91,8 @@ void measure() {
     };
     game.wait(36s);
     playEverything(game, solutions);
+    game.shell->goToEnd();
+    game.wait(40s);
     const double firstPeak = peakMebibytes();
     std::ranges::sort(times);
     std::cout << times[times.size() * 99 / 100].count() << ' ' << times.back().count() << ' ';

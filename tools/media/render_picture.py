@@ -105,7 +105,7 @@ def main(source, output, depfile=None):
     png = rasterise(with_colours(ElementTree.tostring(drawing, encoding="unicode")))
     output.parent.mkdir(parents=True, exist_ok=True)
     if output.suffix == ".jpg":
-        Image.open(io.BytesIO(png)).convert("RGB").save(output, quality=92, subsampling=0)
+        Image.open(io.BytesIO(png)).convert("RGB").save(output, quality=92)
     else:
         output.write_bytes(compress(png))
     if depfile:
