@@ -33,7 +33,7 @@ SDL_Window* openWindow() {
     } else {
         const int titleBar = desktop ? 64 : 0;
         const int third = (room.h - titleBar) / 3;
-        box = {room.x + room.w / 2 - third, room.y + room.h - 3 * third, 2 * third, 3 * third};
+        box = {room.x + room.w / 2 - third, room.y + titleBar / 2, 2 * third, 3 * third};
     }
     SDL_Window* window = checked(SDL_CreateWindow("Tavi Zupo", box.x, box.y, box.w, box.h, flags));
     if (const Surface icon{IMG_Load_RW(openBytes(embeddedFile("shell/icon.png")), SDL_TRUE)})
