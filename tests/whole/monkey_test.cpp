@@ -38,7 +38,7 @@ protected:
             paint();
         else if (dice < 994 && below(4) == 0)
             restart();
-        else if (dice > 990 && on<MenuPrincipal>())
+        else if (on<MenuPrincipal>())
             shell->goToEnd();
     }
 
@@ -71,8 +71,8 @@ private:
 
 TEST_P(Monkey, BreaksNothing) {
     // A head start, so that chance can reach the closing screen.
-    sql("UPDATE niveaux SET access = 1 WHERE id_niv = 6; UPDATE level SET access = 1 WHERE id_lev "
-        "= 6.09");
+    sql("UPDATE niveaux SET access = 1 WHERE id_niv = 6;"
+        "UPDATE level SET access = 1 WHERE id_lev = 6.09");
     std::set<std::type_index> screens;
     std::set<StagePhase> phases;
     std::string progress;
