@@ -26,6 +26,14 @@ Rect snapped(const Rect& box) {
     return {std::round(box.x), std::round(box.y), 1.0 * size.width, 1.0 * size.height};
 }
 
+/// A picture that is turned, mirrored or gliding cannot simply be copied to whole pixels.
+bool needsTransform(const Drawing& drawing) {
+    const Matrix& m = drawing.placement.matrix;
+    const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    const auto* picture = std::get_if<PictureLook>(&drawing.look);
+    return picture && (!upright || picture->sampling == Sampling::gliding);
+}
+
 /// The picture's own size, halved for as long as that stays above the size it is drawn at. A
 /// figure that grows and shrinks thus needs only a few bitmaps.
 PixelSize levelFor(Size size, const Matrix& matrix) {
@@ -59,27 +67,28 @@ Painter::Painter(Size size)
       cache_(cachedScreens * canvas_.pixels().size()) {}
 
 Rect Painter::paint(Scene scene) {
-    const Rect area = intersect(changedArea(scene), whole_);
-    if (!area.empty()) {
-        // Front to back, and no further than a picture that hides everything behind it.
-        cache_.beginFrame();
-        std::vector<Layer> layers;
-        bool covered = false;
-        for (auto each = scene.drawings.rbegin(); each != scene.drawings.rend() && !covered;
-             ++each) {
-            if (intersect(reach(*each), area).empty())
-                continue;
-            const Layer& layer = layers.emplace_back(prepare(*each));
-            covered = layer.source->opaque && layer.alpha == 1 && layer.aligned &&
-                      intersect(layer.area, area) == area;
-        }
-        if (!covered)
-            fill(scene.background, area);
-        std::for_each(layers.rbegin(), layers.rend(),
-                      [&](const Layer& layer) { lay(layer, area); });
-    }
+    const Rect area = changedArea(scene);
+    if (!area.empty())
+        repaint(scene, area);
     shown_ = std::move(scene);
     return area;
+}
+
+void Painter::repaint(const Scene& scene, const Rect& area) {
+    // Front to back, and no further than a picture that hides everything behind it.
+    cache_.beginFrame();
+    std::vector<Layer> layers;
+    bool covered = false;
+    for (auto each = scene.drawings.rbegin(); each != scene.drawings.rend() && !covered; ++each) {
+        if (intersect(reach(*each), area).empty())
+            continue;
+        const Layer& layer = layers.emplace_back(prepare(*each));
+        covered = layer.source->opaque && layer.alpha == 1 && layer.aligned &&
+                  intersect(layer.area, area) == area;
+    }
+    if (!covered)
+        fill(scene.background, area);
+    std::for_each(layers.rbegin(), layers.rend(), [&](const Layer& layer) { lay(layer, area); });
 }
 
 Rect Painter::changedArea(const Scene& scene) const {
@@ -98,20 +107,21 @@ Rect Painter::changedArea(const Scene& scene) const {
 }
 
 Painter::Layer Painter::prepare(const Drawing& drawing) {
-    const auto& [matrix, alpha, crop] = drawing.placement;
-    const auto cropped = [&](const Rect& area) {
-        return drawing.placement.crop ? intersect(area, snapped(*drawing.placement.crop)) : area;
+    const Matrix& matrix = drawing.placement.matrix;
+    const double alpha = drawing.placement.alpha;
+    const auto cropped = [&crop = drawing.placement.crop](const Rect& area) {
+        return crop ? intersect(area, snapped(*crop)) : area;
     };
+    if (needsTransform(drawing)) {
+        const PixelSize level = levelFor(drawing.size, matrix);
+        const Point toOwn{drawing.size.width / level.width, drawing.size.height / level.height};
+        return {&cache_.get(drawing.look, level), matrix * Matrix::scaling(toOwn),
+                cropped(reach(drawing)), alpha, false};
+    }
     auto look = drawing.look;
     if (auto* text = std::get_if<TextLook>(&look)) {
         text->format.size *= std::abs(matrix.d);
         text->format.leading *= std::abs(matrix.d);
-    } else if (const bool upright = matrix.b == 0 && matrix.c == 0 && matrix.a > 0 && matrix.d > 0;
-               !upright || std::get<PictureLook>(look).sampling == Sampling::gliding) {
-        const PixelSize level = levelFor(drawing.size, matrix);
-        const Point toOwn{drawing.size.width / level.width, drawing.size.height / level.height};
-        return {&cache_.get(look, level), matrix * Matrix::scaling(toOwn), cropped(reach(drawing)),
-                alpha, false};
     }
     const Rect box = snapped(matrix * Rect{0, 0, drawing.size.width, drawing.size.height});
     return {&cache_.get(look, inPixels({box.width, box.height})),

@@ -26,6 +26,7 @@ private:
     };
 
     Rect changedArea(const Scene& scene) const;
+    void repaint(const Scene& scene, const Rect& area);
     Layer prepare(const Drawing& drawing);
     void fill(Colour colour, const Rect& area);
     void lay(const Layer& layer, const Rect& within);

@@ -1,9 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/embedded.h"
-#include "platform/handles.h"
-
-#include <SDL_image.h>
+#include "platform/picture_file.h"
 
 #include <stdexcept>
 #include <utility>
@@ -36,8 +34,7 @@ SDL_Window* openWindow() {
         box = {room.x + room.w / 2 - third, room.y + titleBar / 2, 2 * third, 3 * third};
     }
     SDL_Window* window = checked(SDL_CreateWindow("Tavi Zupo", box.x, box.y, box.w, box.h, flags));
-    if (const Surface icon{IMG_Load_RW(openBytes(embeddedFile("shell/icon.png")), SDL_TRUE)})
-        SDL_SetWindowIcon(window, icon.get());
+    SDL_SetWindowIcon(window, loadPicture(embeddedFile("shell/icon.png")).get());
     return window;
 }
 
