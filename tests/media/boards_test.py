@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Checks the built board pictures for what a player memorising a board would notice.
+
+    boards_test.py FOLDER_OF_PICTURES
+"""
+
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+# Each world's animals to find, the blocks that fill cells beside them, and its thin walls.
+WORLDS = {
+    1: (["cata"], ["arbre1", "arbre2", "grandArbre"], ["barriereH", "barriereV"]),
+    2: (["sheep1a", "sheep2a"], ["grillage", "briques"], ["crimH", "crimeV"]),
+    3: (["ping1", "ping2"], ["iceberg1", "iceberg2", "iceberg3"], ["glaceH", "glaceV"]),
+    4: (["cochon"], ["meteore1", "meteore2"], ["pierresH", "pierresV"]),
+    5: (["chien"], ["trou1", "trou2"], ["herbeH", "herbeV"]),
+    6: (["elephant"], ["ballon", "podium"], ["drapeauH", "drapeauV"]),
+}
+
+
+def opaque_pixels(world, name):
+    rgba = np.asarray(Image.open(FOLDER / f"world{world}" / f"{name}.png").convert("RGBA")) / 255
+    return rgba[rgba[..., 3] > 0.9][:, :3]
+
+
+def floor_colour(world):
+    """The floor's usual colour, away from its rim."""
+    floor = np.asarray(Image.open(FOLDER / f"world{world}" / f"_{world}_1.png").convert("RGB")) / 255
+    height, width = floor.shape[:2]
+    inner = floor[height // 10 : height * 9 // 10, width // 10 : width * 9 // 10]
+    return np.median(inner.reshape(-1, 3), axis=0)
+
+
+def grey(rgb):
+    return rgb @ [0.299, 0.587, 0.114]
+
+
+def grey_contrast(pixels, floor):
+    """How far the picture stands from the floor once the screen is greyscale."""
+    return np.sqrt(((grey(pixels) - grey(floor)) ** 2).mean())
+
+
+def colour_distance(pixels, floor):
+    return np.linalg.norm(pixels - floor, axis=1).mean()
+
+
+def saturation(pixels):
+    brightest = pixels.max(axis=1)
+    return ((brightest - pixels.min(axis=1)) / np.maximum(brightest, 1e-6)).mean()
+
+
+class Boards(unittest.TestCase):
+    def test_the_animals_stand_out_more_than_the_blocks(self):
+        for world, (animals, blocks, _) in WORLDS.items():
+            floor = floor_colour(world)
+            for measure in (grey_contrast, colour_distance):
+                strongest = max(measure(opaque_pixels(world, block), floor) for block in blocks)
+                for animal in animals:
+                    with self.subTest(world=world, animal=animal, measure=measure.__name__):
+                        self.assertGreater(measure(opaque_pixels(world, animal), floor), strongest)
+
+    def test_coloured_animals_are_more_colourful_than_the_blocks(self):
+        # The ewe of world 2 is white, and stands out by her lightness alone.
+        for world, (animals, blocks, _) in WORLDS.items():
+            strongest = max(saturation(opaque_pixels(world, block)) for block in blocks)
+            for animal in animals:
+                if animal != "sheep1a":
+                    with self.subTest(world=world, animal=animal):
+                        self.assertGreater(saturation(opaque_pixels(world, animal)), strongest)
+
+    def test_the_walls_stand_out_in_greyscale_more_than_the_blocks(self):
+        for world, (_, blocks, walls) in WORLDS.items():
+            floor = floor_colour(world)
+            strongest = max(grey_contrast(opaque_pixels(world, block), floor) for block in blocks)
+            for wall in walls:
+                with self.subTest(world=world, wall=wall):
+                    self.assertGreater(grey_contrast(opaque_pixels(world, wall), floor), strongest)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    FOLDER = Path(sys.argv.pop())
+    unittest.main()
