@@ -6,6 +6,7 @@
 #include "shell/tavizupolite.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace tavi {
 namespace {
@@ -58,6 +59,11 @@ int main() {
     try {
         tavi::run();
         return EXIT_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        // Every picture is drawn at the display's size, so it is a huge display that runs out.
+        tavi::writeDebugLine(
+            "tavizupo: there is not enough memory to show the game on this display");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         tavi::writeDebugLine(std::string("tavizupo: ") + error.what());
         return EXIT_FAILURE;

@@ -102,11 +102,15 @@ bool Bitmap::opaque() const {
 }
 
 Bitmap Bitmap::resized(PixelSize wanted) && {
-    if (size() == wanted)
-        return std::move(*this);
-    Bitmap next(nextStage(size(), wanted));
-    stretch(*this, 0, ratioOf(size(), next.size()), true, next, 0, next.size().height);
-    return std::move(next).resized(wanted);
+    // Halving stops at one pixel, so a side of none would never be reached.
+    wanted = {std::max(1, wanted.width), std::max(1, wanted.height)};
+    Bitmap result = std::move(*this);
+    while (result.size() != wanted) {
+        Bitmap next(nextStage(result.size(), wanted));
+        stretch(result, 0, ratioOf(result.size(), next.size()), true, next, 0, next.size().height);
+        result = std::move(next);
+    }
+    return result;
 }
 
 void Bitmap::paste(const Bitmap& other, int x, int y) {

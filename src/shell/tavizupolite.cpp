@@ -32,6 +32,8 @@ Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
 }
 
 void Tavizupolite::goToStory() {
+    // Silent as a rule; only an ending entered and left on the splash can have started the music.
+    channel2.stop();
     Story& ecranHistory = show<Story>(lang);
     ecranHistory.timer.onTap([this, &ecranHistory] {
         ecranHistory.channel2.stop();
@@ -41,8 +43,9 @@ void Tavizupolite::goToStory() {
 }
 
 void Tavizupolite::goToEnd() {
-    schedule_.cancelAll();
-    stopMusic();
+    // The mark stays, so an ending leaves the menus silent until a stage is played. Any other delay
+    // of the shell runs on.
+    channel2.stop();
     End& ecranEnd = show<End>();
     ecranEnd.timer.onTap([this, &ecranEnd] { skip(ecranEnd); });
     myInterval = schedule_.after(40000ms, [this] { goToMenu2(); });

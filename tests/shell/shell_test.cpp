@@ -5,6 +5,8 @@
 #include "screens/rules.h"
 #include "screens/stage.h"
 #include "shell/bundles.h"
+#include "story/end.h"
+#include "story/story.h"
 
 namespace tavi {
 namespace {
@@ -84,6 +86,38 @@ TEST_F(Shell, AfterADeactivationTheMenusAreSilentUntilAStageWasPlayed) {
     shell->handleDeactivate();
     attempt("UUU");
     leadsTo<Stage>(button("stage/next.png"), clickAndMusic);
+}
+
+TEST_F(Shell, AnEndingStopsTheMusicButLeavesItsMark) {
+    skipStory();
+    shell->goToEnd();
+    EXPECT_TRUE(sounds.last("menu.mp3").stopped);
+    leadsTo<MenuPrincipal>([&] { tap({160, 100}); }, {});
+    leadsTo<Level>([&] { tapPlay(); }, click);
+    leadsTo<Stage>([&] { tapWorld(1); }, click);
+    tapStage(1);
+    attempt("UUU");
+    leadsTo<Stage>(button("stage/next.png"), clickAndMusic);
+}
+
+TEST_F(Shell, AnEndingLeavesTheShellsOtherDelaysRunning) {
+    // On the splash, the story still follows, and silences what the ending's skip started.
+    wait(1000ms);
+    shell->goToEnd();
+    leadsTo<MenuPrincipal>([&] { tap({160, 100}); }, {"menu.mp3"});
+    wait(1000ms);
+    EXPECT_TRUE(on<Story>());
+    EXPECT_TRUE(sounds.last("menu.mp3").stopped);
+    leadsTo<MenuPrincipal>([&] { tap({160, 100}); }, {});
+
+    // On the story, its timeout still brings the main menu 34 s after the story began.
+    restart();
+    wait(7000ms);
+    shell->goToEnd();
+    wait(28900ms);
+    EXPECT_TRUE(on<End>());
+    wait(200ms);
+    EXPECT_TRUE(on<MenuPrincipal>());
 }
 
 TEST(StartUp, FitsTheCanvasAndStretchesTheBackground) {

@@ -79,11 +79,12 @@ TEST(Story, CaptionsComeAndGoInTheDevicesLanguage) {
     }
 }
 
-/// A tap brings the main menu, and after that nothing of the show is seen, heard or kept.
-void expectSkipped(Game& game) {
+/// A tap brings the main menu with just these sounds, and after that nothing of the show is seen,
+/// heard or kept.
+void expectSkipped(Game& game, const Strings& heard) {
     game.sounds.takeNew();
     game.tap({310, 5});
-    EXPECT_THAT(game.sounds.takeNew(), ElementsAre("menu.mp3"));
+    EXPECT_EQ(game.sounds.takeNew(), heard);
     game.wait(8s);
     EXPECT_TRUE(game.on<MenuPrincipal>());
     game.tapCredits();
@@ -98,7 +99,7 @@ TEST(Story, ATapEndsItAtAnyMoment) {
         SCOPED_TRACE(time);
         Game game;
         game.wait(std::chrono::milliseconds(2000 + time));
-        expectSkipped(game);
+        expectSkipped(game, {"menu.mp3"});
         for (const auto& play : game.sounds.plays)
             EXPECT_EQ(play.stopped, play.file != "menu.mp3") << play.file;
     }
@@ -136,13 +137,14 @@ TEST_F(Ending, UntouchedItRunsThroughItsScreensIntoTheMainMenu) {
 }
 
 TEST_F(Ending, ATapStopsTheLatestJingleAndAllThatWasToCome) {
+    // The music was on before the ending, so the main menu after it stays silent.
     wait(7s);
-    expectSkipped(*this);
+    expectSkipped(*this, {});
     EXPECT_TRUE(sounds.last("endWina.mp3").stopped);
 
     shell->goToEnd();
     wait(12s);
-    expectSkipped(*this);
+    expectSkipped(*this, {});
     EXPECT_TRUE(sounds.last("endWin.mp3").stopped);
     EXPECT_FALSE(sounds.last("endWina.mp3").stopped);
 }

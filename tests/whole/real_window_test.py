@@ -59,6 +59,24 @@ class RealWindow(unittest.TestCase):
             desktop.wait_for("menu/taviWarm1.png", 85, 258)
             self.quit(desktop, game)
 
+    def test_the_flattest_and_narrowest_displays_run_the_game(self):
+        for width, height in (4000, 1), (1, 4000), (1, 1):
+            with self.subTest(f"{width} x {height}"), Desktop(BUILD, width, height) as desktop:
+                game = desktop.start()
+                time.sleep(3)  # Into the story, whose pictures are all smaller than a pixel.
+                self.assertIsNone(game.poll())
+                self.quit(desktop, game)
+
+    def test_a_display_too_large_for_the_memory_says_so_and_fails(self):
+        with Desktop(BUILD, 4096, 6144) as desktop:
+            # Room for the game at a phone's size, but not for its pictures at this one.
+            done = subprocess.run(["prlimit", f"--as={400 << 20}", BUILD / "tavizupo"],
+                                  env=desktop.environment, capture_output=True, text=True,
+                                  timeout=PATIENCE)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.splitlines()[-1],
+                         "tavizupo: there is not enough memory to show the game on this display")
+
     def test_without_a_display_it_says_so_and_fails(self):
         done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,
                               timeout=PATIENCE)
