@@ -73,5 +73,31 @@ TEST(ShippedClips, NoFigureShrinksThroughNothingIntoItsMirrorImage) {
     }
 }
 
+// A button may swap its animal inside the gift; a loss that starts again must not change a face.
+TEST(ShippedClips, ALossEndsOnThePicturesItStartsWith) {
+    Rig rig;
+    ClipLoader loader{rig.context};
+    rig.display.add(loader);
+    const auto shown = [&rig] {
+        Strings names = stack(rig);
+        std::ranges::sort(names);
+        return names;
+    };
+    int losses = 0;
+    for (const std::string& name : shippedClips(rig)) {
+        if (!name.ends_with("Loose"))
+            continue;
+        SCOPED_TRACE(name);
+        loader.load(name);
+        rig.frames(Frames{1});
+        const Strings first = shown();
+        while (loader.currentFrame() != loader.totalFrames())
+            rig.frames(Frames{1});
+        EXPECT_EQ(shown(), first);
+        ++losses;
+    }
+    EXPECT_EQ(losses, 6);
+}
+
 } // namespace
 } // namespace tavi
