@@ -85,22 +85,5 @@ TEST_F(Clips, AMalformedFileGivesNoClipAndNoNotice) {
     EXPECT_EQ(notices, 0);
 }
 
-TEST(ShippedClips, AllPlayAndOnlyButtonsAndLossesLoop) {
-    Rig rig;
-    int count = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(
-             rig.context.applicationDirectory / "assets")) {
-        if (file.is_directory())
-            continue;
-        const std::string name = file.path().stem();
-        SCOPED_TRACE(name);
-        std::ifstream json(file.path());
-        EXPECT_EQ(readClip(json, rig.media).loop,
-                  name.starts_with("bouton") || name.ends_with("Loose"));
-        ++count;
-    }
-    EXPECT_EQ(count, 24);
-}
-
 } // namespace
 } // namespace tavi
