@@ -21,6 +21,8 @@ LOOPS = {"menu": 40, "timer": 1}
 CRIES = ["singe", "mouton", "pingouin5", "cochons", "chiens", "elephants"]
 MOTOR_START = 1.5
 AUDIBLE = 0.005
+# The win jingle starts this long after a cry; what the cry says must be said by then.
+JINGLE_AFTER_CRY = 0.45
 
 
 @functools.cache
@@ -82,6 +84,13 @@ class Sounds(unittest.TestCase):
     def test_the_menu_music_has_no_gap(self):
         twentieths = decoded("menu").reshape(20 * LOOPS["menu"], -1)
         self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
+
+    def test_each_cry_is_heard_before_the_win_jingle(self):
+        for cry in CRIES:
+            with self.subTest(cry):
+                energy = np.sum(decoded(cry) ** 2, axis=1)
+                late = energy[round(JINGLE_AFTER_CRY * RATE):].sum() / energy.sum()
+                self.assertLess(late, 0.25)
 
     def test_overlapping_sounds_do_not_clip(self):
         # Each scene's foreground, and the music under it, which may be at its loudest just then.
