@@ -21,6 +21,11 @@ LOOPS = {"menu": 40, "timer": 1}
 CRIES = ["singe", "mouton", "pingouin5", "cochons", "chiens", "elephants"]
 MOTOR_START = 1.5
 AUDIBLE = 0.005
+# The win jingle follows a cry by half a second; what the cry says must be said a little before.
+JINGLE_AFTER_CRY = 0.45
+# A stage plays its ambiance once from its start. A player may think at the pad until this many
+# seconds after it, and still hear it unchanged.
+LONGEST_THOUGHT = 80
 
 
 @functools.cache
@@ -41,6 +46,11 @@ def peak(samples):
 def audible_span(name):
     loud = np.flatnonzero(np.abs(decoded(name)).max(axis=1) > AUDIBLE)
     return loud[0] / RATE, loud[-1] / RATE
+
+
+def pieces(sound, count):
+    """The sound cut into that many pieces, each flattened across its channels."""
+    return sound[:len(sound) // count * count].reshape(count, -1)
 
 
 def mixed(*plays):
@@ -80,8 +90,23 @@ class Sounds(unittest.TestCase):
                 self.assertLessEqual(peak(sound[0] - sound[-1]), 1.5 * peak(steps_nearby))
 
     def test_the_menu_music_has_no_gap(self):
-        twentieths = decoded("menu").reshape(20 * LOOPS["menu"], -1)
+        twentieths = pieces(decoded("menu"), 20 * LOOPS["menu"])
         self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
+
+    def test_each_cry_is_heard_before_the_win_jingle(self):
+        for cry in CRIES:
+            with self.subTest(cry):
+                energy = np.sum(decoded(cry) ** 2, axis=1)
+                late = energy[round(JINGLE_AFTER_CRY * RATE):].sum() / energy.sum()
+                self.assertLess(late, 0.25)
+
+    def test_the_ambiance_neither_fades_nor_breaks_while_the_player_thinks(self):
+        held = decoded("ambiance")[:LONGEST_THOUGHT * RATE]
+        self.assertEqual(len(held), LONGEST_THOUGHT * RATE)
+        twentieths = pieces(held, 20 * LONGEST_THOUGHT)
+        self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
+        levels = 10 * np.log10(np.mean(pieces(held, LONGEST_THOUGHT) ** 2, axis=1))
+        self.assertLess(np.ptp(levels), 6, levels.round())
 
     def test_overlapping_sounds_do_not_clip(self):
         # Each scene's foreground, and the music under it, which may be at its loudest just then.
