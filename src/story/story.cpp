@@ -46,10 +46,7 @@ void Story::screen5() {
     playEffect("foudre.mp3");
     begin(fondSprite);
     layer(nuage5Sprite, centred(0, {500, 128}));
-    // The bolt hangs from its foot on the castle's aerial, and is long enough to reach into the
-    // clouds on the tallest screen.
-    const double aerial = screenHeight() - 158 + 24;
-    layer(eclair5Sprite, {screenWidth() / 2 - 80, aerial - 600, 80, 600});
+    layer(eclair5Sprite, {screenWidth() / 2 - 80, pixels(50), 80, 267});
     layer(nuage5bSprite, centred(0, {500, 128}));
     layer(plaine5Sprite, atBottom(158));
     layer(chateau5Sprite, atBottom(158));

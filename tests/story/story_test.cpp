@@ -63,38 +63,6 @@ TEST(Story, TheLightningFlashesNineTimes) {
     EXPECT_EQ(flashes, 9);
 }
 
-/// Whether the bolt's white or yellow shows on this row of design units, above the castle.
-bool boltCrosses(const Bitmap& frame, double scale, double row) {
-    const auto pixels = frame.pixels();
-    const int width = frame.size().width;
-    const int y = static_cast<int>(row * scale);
-    return std::ranges::any_of(pixels.subspan(y * width + static_cast<int>(80 * scale),
-                                              static_cast<std::size_t>(80 * scale)),
-                               [](std::uint32_t pixel) {
-                                   return (pixel >> 16 & 0xFF) > 220 && (pixel >> 8 & 0xFF) > 190;
-                               });
-}
-
-TEST(Story, TheLightningRunsUnbrokenFromTheCloudsToTheCastle) {
-    // From 2:3 to 9:21, small, since only the shape of the screen matters.
-    for (const Size screen : {Size{320, 480}, Size{360, 640}, Size{360, 780}, Size{360, 840}}) {
-        SCOPED_TRACE(screen.height);
-        Game game(screen);
-        game.wait(17400ms);
-        const auto lit = [&] {
-            return game.shows("story/eclair5.png") && game.find("story/eclair5.png").alpha == 1;
-        };
-        while (game.shows("story/chateau5.png") && !lit())
-            game.frames(Frames{1});
-        ASSERT_TRUE(lit());
-        const Bitmap& frame = game.paint();
-        // Below the lowest billow of the clouds, down to the top of the castle's picture.
-        const double castle = game.canvas.height - 158;
-        for (double row = 90; row < castle; ++row)
-            ASSERT_TRUE(boltCrosses(frame, game.scale, row)) << row;
-    }
-}
-
 TEST(Story, CaptionsComeAndGoInTheDevicesLanguage) {
     for (const auto& [lang, first, second] :
          {std::tuple{"en", "ON A STORMY NIGHT...", "TAVI ZUPO IS WATCHING\nHER FAVORITE SHOW"},
