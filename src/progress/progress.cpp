@@ -2,7 +2,9 @@
 
 #include "progress/first_copy.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
@@ -13,6 +15,17 @@ namespace {
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+/// Another process may be reading the file just when a win is written. A win is worth a short wait,
+/// but a lock that is never let go must not stop the game for long.
+constexpr int patienceForALock = 2000; // milliseconds
+
+/// A write needs a journal beside the file, so a file that could be written in a folder that could
+/// not would open, read, and then fail every win. The kernel's answer counts the mount, the owner
+/// and whoever this process runs as, where the file's mode bits alone would not.
+bool canWriteBeside(const std::filesystem::path& file) {
+    return faccessat(AT_FDCWD, file.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 /// Null, and logged, when the file cannot be opened.
 Connection open(const std::filesystem::path& file, const Progress::Log& log) {
     sqlite3* handle = nullptr;
@@ -22,8 +35,10 @@ Connection open(const std::filesystem::path& file, const Progress::Log& log) {
                      : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     Connection connection(handle, sqlite3_close);
     // It would also settle for reading, and the player would face locks that no win can open.
-    if (status == SQLITE_OK && sqlite3_db_readonly(handle, "main"))
+    if (status == SQLITE_OK && (sqlite3_db_readonly(handle, "main") || !canWriteBeside(file)))
         status = SQLITE_READONLY;
+    if (status == SQLITE_OK)
+        sqlite3_busy_timeout(handle, patienceForALock);
     if (status != SQLITE_OK) {
         log(std::string("Error message: ") + sqlite3_errstr(status));
         log("Details: " + (file.empty() ? "there is no application storage" : file.string()));
@@ -80,7 +95,8 @@ void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) c
             log_("DB Not Found");
         if (file_.empty())
             throw std::runtime_error("there is no application storage");
-        const bool created = !exists(file_) && makeFirstCopy(seed, file_);
+        // An empty file is what a first copy that was cut short leaves.
+        const bool created = (!exists(file_) || is_empty(file_)) && makeFirstCopy(seed, file_);
         log_(created ? "Db created" : "Db already here in Storage");
     } catch (const std::runtime_error& error) {
         log_(error.what());
