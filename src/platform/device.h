@@ -21,7 +21,8 @@ std::string languageCode();
 
 /// The folder of the executable.
 std::filesystem::path applicationDirectory();
-/// The game's private folder, made if need be. Empty when that fails.
+/// The game's private folder, made if need be. Empty when that fails. An `XDG_DATA_HOME` that is
+/// not an absolute path is dropped from the environment.
 std::filesystem::path storageDirectory();
 
 void writeDebugLine(const std::string& line);
