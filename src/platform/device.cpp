@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -80,6 +82,13 @@ std::filesystem::path storageDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data != '/')
         unsetenv("XDG_DATA_HOME");
     return adopt(SDL_GetPrefPath(nullptr, "tavizupo"));
+}
+
+void endWithin(std::chrono::milliseconds time) {
+    std::thread([time] {
+        std::this_thread::sleep_for(time);
+        _exit(EXIT_SUCCESS);
+    }).detach();
 }
 
 void writeDebugLine(const std::string& line) {

@@ -1,17 +1,53 @@
 """The real executable in a real window, with real clicks. Takes the build folder as its argument."""
 
+import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
-from desktop import PATIENCE, Desktop
+from desktop import PATIENCE, Desktop, wait_until
 
 BUILD = Path(sys.argv.pop(1))
+
+
+def shown(desktop):
+    """Whether the game's window is there."""
+    return subprocess.run(["xdotool", "search", "--name", "Tavi Zupo"], env=desktop.environment,
+                          capture_output=True).returncode == 0
+
+
+class SoundServer:
+    """A sound server of the game's own, playing to no loudspeaker."""
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.address = f"unix:{self.folder.name}/socket"
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+             "-L", "module-null-sink",
+             "-L", f"module-native-protocol-unix socket={self.folder.name}/socket auth-anonymous=1"],
+            env={"PATH": os.environ["PATH"], "HOME": self.folder.name,
+                 "XDG_RUNTIME_DIR": self.folder.name},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: Path(self.folder.name, "socket").exists(), "the sound server")
+        self.environment = {"SDL_AUDIODRIVER": "pulseaudio", "PULSE_SERVER": self.address}
+        return self
+
+    def __exit__(self, *_):
+        self.process.send_signal(signal.SIGCONT)
+        self.process.terminate()
+        self.process.wait()
+        self.folder.cleanup()
+
+    def players(self):
+        return subprocess.run(["pactl", "--server", self.address, "list", "short", "sink-inputs"],
+                              check=True, capture_output=True, text=True).stdout.splitlines()
 
 
 class RealWindow(unittest.TestCase):
@@ -58,6 +94,17 @@ class RealWindow(unittest.TestCase):
             desktop.xdotool("windowmap", "--sync", desktop.window())
             desktop.wait_for("menu/taviWarm1.png", 85, 258)
             self.quit(desktop, game)
+
+    def test_a_frozen_sound_server_neither_stops_the_game_nor_holds_up_its_end(self):
+        with SoundServer() as sound, Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start(**sound.environment)
+            desktop.skip_story()
+            self.assertEqual(len(sound.players()), 1)
+            sound.process.send_signal(signal.SIGSTOP)
+            desktop.open_first_world()
+            desktop.close_window()
+            wait_until(lambda: not shown(desktop), "the window to close")
+            self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_without_a_display_it_says_so_and_fails(self):
         done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,
