@@ -22,6 +22,22 @@ def shown(desktop):
                           capture_output=True).returncode == 0
 
 
+def frame(desktop):
+    """Left, top, right and bottom of the game's window, and of its frame, on the screen."""
+    run = lambda *words: subprocess.run(words, env=desktop.environment, check=True,
+                                        capture_output=True, text=True).stdout
+    window = str(desktop.window())
+    border = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2]
+    if not border:
+        return None
+    facts = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", window).splitlines()
+                 if ": " in line)
+    left, top = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
+    inside = left, top, left + int(facts["Width"]), top + int(facts["Height"])
+    out = [int(side) for side in border.split(",")]
+    return inside, (inside[0] - out[0], inside[1] - out[2], inside[2] + out[1], inside[3] + out[3])
+
+
 class SoundServer:
     """A sound server of the game's own, playing to no loudspeaker."""
 
@@ -105,6 +121,24 @@ class RealWindow(unittest.TestCase):
             desktop.close_window()
             wait_until(lambda: not shown(desktop), "the window to close")
             self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_window_manager_without_panels_gets_the_whole_frame_on_screen(self):
+        with Desktop(BUILD, 1600, 900) as desktop:
+            desktop.processes.append(subprocess.Popen(["openbox"], env=desktop.environment,
+                                                      stderr=subprocess.DEVNULL))
+            wait_until(lambda: "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=desktop.environment,
+                capture_output=True, text=True).stdout, "the window manager")
+            game = desktop.start()
+            wait_until(lambda: shown(desktop) and frame(desktop), "a framed window")
+            # The window manager may see to a move a little later.
+            wait_until(lambda: frame(desktop)[1][3] <= 900, "the window to end on the screen")
+            inside, (left, top, right, bottom) = frame(desktop)
+            self.assertNotEqual(inside[1], top, "the window manager gave it no title bar")
+            self.assertGreaterEqual(min(left, top), 0)
+            self.assertLessEqual(right, 1600)
+            self.assertGreater(bottom - top, 897, "the window is smaller than it needs to be")
+            self.quit(desktop, game)
 
     def test_without_a_display_it_says_so_and_fails(self):
         done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,
