@@ -22,6 +22,13 @@ def shown(desktop):
                           capture_output=True).returncode == 0
 
 
+def unanswered(game):
+    """Whether the game has a connection that nobody has taken up yet."""
+    sockets = subprocess.run(["ss", "-xpnH", "state", "established"], check=True,
+                             capture_output=True, text=True).stdout.splitlines()
+    return any(f"pid={game.pid}," in line and line.split()[6] == "0" for line in sockets)
+
+
 def frame(desktop):
     """Left, top, right and bottom of the game's window, and of its frame, on the screen."""
     run = lambda *words: subprocess.run(words, env=desktop.environment, check=True,
@@ -111,16 +118,24 @@ class RealWindow(unittest.TestCase):
             desktop.wait_for("menu/taviWarm1.png", 85, 258)
             self.quit(desktop, game)
 
-    def test_a_frozen_sound_server_neither_stops_the_game_nor_holds_up_its_end(self):
-        with SoundServer() as sound, Desktop(BUILD, 640, 960) as desktop:
-            game = desktop.start(**sound.environment)
-            desktop.skip_story()
-            self.assertEqual(len(sound.players()), 1)
-            sound.process.send_signal(signal.SIGSTOP)
-            desktop.open_first_world()
-            desktop.close_window()
-            wait_until(lambda: not shown(desktop), "the window to close")
-            self.assertEqual(game.wait(PATIENCE), 0)
+    def test_a_frozen_sound_server_holds_up_neither_the_start_nor_the_end(self):
+        for frozen_at_start in (False, True):
+            with self.subTest(frozen_at_start=frozen_at_start), SoundServer() as sound, \
+                    Desktop(BUILD, 640, 960) as desktop:
+                if frozen_at_start:
+                    sound.process.send_signal(signal.SIGSTOP)
+                game = desktop.start(**sound.environment)
+                desktop.skip_story()
+                if frozen_at_start:
+                    # The server's client library gives up on it after half a minute.
+                    self.assertTrue(unanswered(game), "the start waited for the sound server")
+                else:
+                    self.assertEqual(len(sound.players()), 1)
+                    sound.process.send_signal(signal.SIGSTOP)
+                desktop.open_first_world()
+                desktop.close_window()
+                wait_until(lambda: not shown(desktop), "the window to close")
+                self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_a_window_manager_without_panels_gets_the_whole_frame_on_screen(self):
         with Desktop(BUILD, 1600, 900) as desktop:
