@@ -74,10 +74,10 @@ class SoundServer:
     def __enter__(self):
         self.folder = tempfile.TemporaryDirectory()
         self.address = f"unix:{self.folder.name}/socket"
+        listening = f"module-native-protocol-unix socket={self.folder.name}/socket auth-anonymous=1"
         self.process = subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-             "-L", "module-null-sink",
-             "-L", f"module-native-protocol-unix socket={self.folder.name}/socket auth-anonymous=1"],
+             "-L", "module-null-sink", "-L", listening],
             env={"PATH": os.environ["PATH"], "HOME": self.folder.name,
                  "XDG_RUNTIME_DIR": self.folder.name},
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
