@@ -11,10 +11,14 @@
 namespace tavi {
 namespace {
 
+/// What the player waits for at most, window gone, while the devices are let go of.
+constexpr std::chrono::milliseconds quittingTime{500};
+
 void run() {
     const Device device;
-    Window window;
+    // Made before the window, so that the window is gone before the sound device is let go of.
     DeviceLoudspeaker loudspeaker;
+    Window window;
     const EmbeddedMedia media;
     Clock clock;
     Display display(window.size());
@@ -46,6 +50,7 @@ void run() {
                 shell.handleDeactivate();
                 break;
             case Input::Kind::quit:
+                endWithin(quittingTime);
                 return;
             }
         }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -74,7 +76,19 @@ std::filesystem::path applicationDirectory() {
 }
 
 std::filesystem::path storageDirectory() {
+    // SDL would take an empty value for the root folder and a relative one for a folder under
+    // wherever the game happens to be started. Both count as unset, for the game and whatever it
+    // starts.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data != '/')
+        unsetenv("XDG_DATA_HOME");
     return adopt(SDL_GetPrefPath(nullptr, "tavizupo"));
+}
+
+void endWithin(std::chrono::milliseconds time) {
+    std::thread([time] {
+        std::this_thread::sleep_for(time);
+        _exit(EXIT_SUCCESS);
+    }).detach();
 }
 
 void writeDebugLine(const std::string& line) {

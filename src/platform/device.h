@@ -2,6 +2,7 @@
 
 // Facts and services of the machine that need no window.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -21,8 +22,13 @@ std::string languageCode();
 
 /// The folder of the executable.
 std::filesystem::path applicationDirectory();
-/// The game's private folder, made if need be. Empty when that fails.
+/// The game's private folder, made if need be. Empty when that fails. An `XDG_DATA_HOME` that is
+/// not an absolute path is dropped from the environment.
 std::filesystem::path storageDirectory();
+
+/// Ends the process, as a success, once `time` has passed. Letting go of a sound device that no
+/// longer answers would wait for it for ever, and nothing is left unsaved by then.
+void endWithin(std::chrono::milliseconds time);
 
 void writeDebugLine(const std::string& line);
 void openInBrowser(const std::string& address);

@@ -5,8 +5,12 @@
 namespace tavi {
 
 DeviceLoudspeaker::DeviceLoudspeaker()
-    : mixer_(std::make_unique<Mixer>()),
-      thread_([this](const std::stop_token& stop) { carryOutOrders(stop); }) {}
+    : thread_([this](const std::stop_token& stop) {
+          // A sound server that has stopped answering holds up opening the device for half a
+          // minute, and the game must not wait for it. Orders wait instead.
+          mixer_ = std::make_unique<Mixer>();
+          carryOutOrders(stop);
+      }) {}
 
 DeviceLoudspeaker::~DeviceLoudspeaker() = default;
 

@@ -16,6 +16,29 @@ Type* checked(Type* handle) {
     return handle;
 }
 
+/// The largest 2:3 window, centred across `room`, that leaves room for its frame.
+SDL_Rect uprightWithin(const SDL_Rect& room, int frameTop, int frameBottom) {
+    const int third = (room.h - frameTop - frameBottom) / 3;
+    return {room.x + room.w / 2 - third, room.y + frameTop, 2 * third, 3 * third};
+}
+
+/// A window manager that keeps no room for panels still gives the window a title bar, of a height
+/// that is only known once the window is up.
+void keepFrameWithin(SDL_Window* window, const SDL_Rect& room) {
+    int top = 0, left = 0, bottom = 0, right = 0, x = 0, y = 0, width = 0, height = 0;
+    // The frame's size arrives as an event.
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    if (y - top >= room.y && y + height + bottom <= room.y + room.h)
+        return;
+    const SDL_Rect box = uprightWithin(room, top, bottom);
+    SDL_SetWindowSize(window, box.w, box.h);
+    SDL_SetWindowPosition(window, box.x, box.y);
+}
+
 SDL_Window* openWindow() {
     SDL_Rect box{}, room{};
     SDL_GetDisplayBounds(0, &box);
@@ -23,17 +46,19 @@ SDL_Window* openWindow() {
     // On X11 a desktop gives itself away by keeping room for its panels.
     const bool desktop =
         !SDL_RectEquals(&room, &box) || SDL_GetCurrentVideoDriver() == std::string_view("wayland");
+    const bool upright = box.h >= box.w;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (box.h >= box.w) {
+    if (upright) {
         // A borderless window of the display's size covers all but a desktop's panels. With no
         // desktop to answer, a request for the full screen would only hold up the start.
         flags |= desktop ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
     } else {
         const int titleBar = desktop ? 64 : 0;
-        const int third = (room.h - titleBar) / 3;
-        box = {room.x + room.w / 2 - third, room.y + titleBar / 2, 2 * third, 3 * third};
+        box = uprightWithin(room, titleBar / 2, titleBar / 2);
     }
     SDL_Window* window = checked(SDL_CreateWindow("Tavi Zupo", box.x, box.y, box.w, box.h, flags));
+    if (!upright)
+        keepFrameWithin(window, room);
     SDL_SetWindowIcon(window, loadPicture(embeddedFile("shell/icon.png")).get());
     return window;
 }

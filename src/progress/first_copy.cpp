@@ -1,11 +1,14 @@
 #include "progress/first_copy.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace tavi {
@@ -24,6 +27,26 @@ void flushToDisk(const fs::path& file) {
         fail(file);
 }
 
+/// SQLite opens no file whose full name leaves no room for its journal's, and a copy that can never
+/// be opened would only stand in the way of one that could.
+void refuseWhatCannotBeOpened(const fs::path& file) {
+    const std::string name = fs::weakly_canonical(file).string();
+    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) -
+                         std::string_view("-journal").size();
+    if (name.size() > longest)
+        throw std::runtime_error("the storage path is longer than the " + std::to_string(longest) +
+                                 " characters that SQLite can open: " + name);
+}
+
+/// Takes the name with an empty file, which a rename may then replace. A kill in between leaves
+/// that empty file, which holds no progress and so is replaced at the next start.
+bool claim(const fs::path& file) {
+    const int open = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (open < 0 && errno != EEXIST)
+        fail(file);
+    return open >= 0 && close(open) == 0;
+}
+
 /// The copy under another name, removed on the way out. One left by a kill does no harm.
 struct Draft {
     fs::path file;
@@ -37,6 +60,7 @@ struct Draft {
 } // namespace
 
 bool makeFirstCopy(const fs::path& from, const fs::path& to) {
+    refuseWhatCannotBeOpened(to);
     // Named after the process, so that two first starts at once cannot mix their drafts.
     const Draft draft{to.string() + ".new" + std::to_string(getpid())};
     fs::remove(draft.file);
@@ -49,9 +73,14 @@ bool makeFirstCopy(const fs::path& from, const fs::path& to) {
     // Some file systems cannot rename that way, but a link never replaces a file either.
     if (errno != EEXIST && link(draft.file.c_str(), to.c_str()) == 0)
         return true;
-    if (errno != EEXIST)
+    // Others, such as exFAT, can do neither. There a plain rename, all or nothing where the file
+    // system makes it so, replaces nothing but a claim on the name.
+    const bool claimed = errno != EEXIST && claim(to);
+    if (!claimed && !fs::is_empty(to))
+        return false;
+    if (std::rename(draft.file.c_str(), to.c_str()) != 0)
         fail(to);
-    return false;
+    return true;
 }
 
 } // namespace tavi

@@ -5,7 +5,8 @@
 namespace tavi {
 
 /// Copies `from` to `to`, all or nothing: a partial file would be kept for ever. Says false, and
-/// changes nothing, when `to` exists. Throws std::system_error when the copy fails.
+/// changes nothing, when `to` exists and is not empty. Throws std::runtime_error when the copy
+/// fails, or when SQLite could not open `to`.
 bool makeFirstCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace tavi

@@ -1,53 +1,13 @@
 #include "progress/progress.h"
 
+#include "progress/connection.h"
 #include "progress/first_copy.h"
-
-#include <sqlite3.h>
 
 #include <memory>
 #include <stdexcept>
 
 namespace tavi {
 namespace {
-
-using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-/// Null, and logged, when the file cannot be opened.
-Connection open(const std::filesystem::path& file, const Progress::Log& log) {
-    sqlite3* handle = nullptr;
-    // SQLite would take an empty name as a wish for a temporary database.
-    int status = file.empty()
-                     ? SQLITE_CANTOPEN
-                     : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    Connection connection(handle, sqlite3_close);
-    // It would also settle for reading, and the player would face locks that no win can open.
-    if (status == SQLITE_OK && sqlite3_db_readonly(handle, "main"))
-        status = SQLITE_READONLY;
-    if (status != SQLITE_OK) {
-        log(std::string("Error message: ") + sqlite3_errstr(status));
-        log("Details: " + (file.empty() ? "there is no application storage" : file.string()));
-        connection.reset();
-    }
-    return connection;
-}
-
-Statement prepare(const Connection& connection, const std::string& sql) {
-    if (!connection)
-        throw std::runtime_error("the database is not open");
-    sqlite3_stmt* handle = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &handle, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(connection.get()));
-    return {handle, sqlite3_finalize};
-}
-
-/// Says whether there is a row to read.
-bool step(const Statement& statement) {
-    const int status = sqlite3_step(statement.get());
-    if (status != SQLITE_ROW && status != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement.get())));
-    return status == SQLITE_ROW;
-}
 
 /// The number 1 or a text that reads as it, but not a text that merely starts with it.
 bool equalsOne(const Statement& statement, int column) {
@@ -80,7 +40,8 @@ void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) c
             log_("DB Not Found");
         if (file_.empty())
             throw std::runtime_error("there is no application storage");
-        const bool created = !exists(file_) && makeFirstCopy(seed, file_);
+        // An empty file is what a first copy that was cut short leaves.
+        const bool created = (!exists(file_) || is_empty(file_)) && makeFirstCopy(seed, file_);
         log_(created ? "Db created" : "Db already here in Storage");
     } catch (const std::runtime_error& error) {
         log_(error.what());
@@ -97,7 +58,7 @@ std::vector<ProgressRow> Progress::stages(int world) const {
 }
 
 std::vector<ProgressRow> Progress::read(const std::string& query) const {
-    const Connection connection = open(file_, log_);
+    const Connection connection = openToWrite(file_, log_);
     if (connection)
         log_("the database opened successfully");
     try {
@@ -113,7 +74,7 @@ std::vector<ProgressRow> Progress::read(const std::string& query) const {
 }
 
 bool Progress::unlock(const UnlockTarget& target) const {
-    const Connection connection = open(file_, log_);
+    const Connection connection = openToWrite(file_, log_);
     try {
         const Statement statement = prepare(connection, updateOf(target));
         sqlite3_bind_int(statement.get(), sqlite3_bind_parameter_index(statement.get(), ":access"),

@@ -1,4 +1,5 @@
 #include "harness/matchers.h"
+#include "harness/temporary_folder.h"
 #include "platform/device.h"
 #include "platform/mixer.h"
 #include "platform/window.h"
@@ -24,6 +25,31 @@ TEST(Device, TakesTheLanguageFromTheLocale) {
         setenv("LANG", each.lang, 1);
         EXPECT_EQ(languageCode(), each.code);
     }
+}
+
+TEST(Device, KeepsProgressUnderAnAbsoluteDataHomeOnly) {
+    const TemporaryFolder folder;
+    const auto home = folder.path() / "home";
+    const auto elsewhere = folder.path() / "elsewhere";
+    setenv("HOME", home.c_str(), 1);
+    // Where a relative value would lead.
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const struct {
+        const char* dataHome;
+        std::filesystem::path storage;
+    } cases[] = {
+        {nullptr, home / ".local/share/tavizupo/"},
+        {"", home / ".local/share/tavizupo/"},
+        {"elsewhere", home / ".local/share/tavizupo/"},
+        {elsewhere.c_str(), elsewhere / "tavizupo/"},
+    };
+    for (const auto& each : cases) {
+        each.dataHome ? setenv("XDG_DATA_HOME", each.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(storageDirectory(), each.storage) << (each.dataHome ? each.dataHome : "unset");
+        EXPECT_TRUE(is_directory(each.storage));
+    }
+    std::filesystem::current_path(started);
 }
 
 TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {

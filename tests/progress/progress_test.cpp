@@ -1,5 +1,8 @@
 #include "harness/matchers.h"
+#include "progress/exfat_folder.h"
 #include "progress/progress.h"
+
+#include <sqlite3.h>
 
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -7,21 +10,22 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace tavi {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgressFile : testing::Test {
-    /// A digit for each row: 1 where it is open.
-    static std::string locks(const std::vector<ProgressRow>& rows) {
-        std::string digits;
-        for (const ProgressRow& row : rows)
-            digits += row.access ? '1' : '0';
-        return digits;
-    }
+/// A digit for each row: 1 where it is open.
+std::string locks(const std::vector<ProgressRow>& rows) {
+    std::string digits;
+    for (const ProgressRow& row : rows)
+        digits += row.access ? '1' : '0';
+    return digits;
+}
 
+struct ProgressFile : testing::Test {
     static UnlockTarget stage(int number) { return {UnlockTarget::Table::level, 1, number}; }
     void seed() const { progress.seeDbCreated(rig.context.applicationDirectory); }
 
@@ -73,14 +77,75 @@ TEST_F(ProgressFile, IsNotLeftHalfWrittenOnAFullDisk) {
 }
 
 TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
+    // Rights of the file and of its folder. In the second, the file could be written, but not the
+    // journal that a write puts beside it.
+    const struct { int file, folder; } cases[] = {{0444, 0711}, {0666, 0555}};
+    for (const auto& each : cases) {
+        fs::remove(file);
+        seed();
+        fs::permissions(file, fs::perms(each.file));
+        fs::permissions(rig.storage.path(), fs::perms(each.folder));
+        const auto readAsPlayer = [this] {
+            constexpr uid_t nobody = 65534; // Root could write to it all the same.
+            if (getuid() == 0 && setuid(nobody) != 0)
+                _exit(1);
+            _exit(access(file.c_str(), R_OK) != 0 || !progress.stages(1).empty() ? 2 : 0);
+        };
+        EXPECT_EXIT(readAsPlayer(), testing::ExitedWithCode(0), "") << std::oct << each.folder;
+        fs::permissions(rig.storage.path(), fs::perms::owner_all);
+    }
+}
+
+TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     seed();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
-    fs::permissions(rig.storage.path(), fs::perms::others_exec, fs::perm_options::add);
-    const auto readAsPlayer = [this] {
-        constexpr uid_t nobody = 65534; // Root could write to it all the same.
-        _exit((getuid() == 0 && setuid(nobody) != 0) || !progress.stages(1).empty());
-    };
-    EXPECT_EXIT(readAsPlayer(), testing::ExitedWithCode(0), "");
+    int holding[2] = {};
+    ASSERT_EQ(pipe(holding), 0);
+    const pid_t reader = fork();
+    if (reader == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(other, "BEGIN; SELECT count(*) FROM level", nullptr, nullptr, nullptr);
+        write(holding[1], "", 1);
+        // Lets go only once the win waits for it, or after long enough to lose it for sure.
+        for (int tick = 0; tick < 500 && !fs::exists(file.string() + "-journal"); ++tick)
+            std::this_thread::sleep_for(10ms);
+        _exit(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr));
+    }
+    char byte = 0;
+    ASSERT_EQ(read(holding[0], &byte, 1), 1);
+    EXPECT_TRUE(progress.unlock(stage(2)));
+    int status = 0;
+    waitpid(reader, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(locks(progress.stages(1)), "110000000");
+    EXPECT_FALSE(rig.logged("database is locked"));
+}
+
+TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
+    // From the shortest full name that is too long, down to the longest that is not.
+    for (const std::size_t over : {1, 0}) {
+        const auto room = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) -
+                          std::string_view("-journal").size();
+        fs::path folder = fs::canonical(rig.storage.path()) / "deep";
+        const std::size_t wanted = room + over - std::string_view("/tavizupook.sqlite").size();
+        while (folder.string().size() < wanted)
+            folder /=
+                std::string(std::min<std::size_t>(200, wanted - folder.string().size() - 1), 'x');
+        ASSERT_EQ(folder.string().size(), wanted);
+        fs::create_directories(folder);
+        rig.log.clear();
+        const Progress deep(folder, rig.context.log);
+        deep.seeDbCreated(rig.context.applicationDirectory);
+        if (over) {
+            EXPECT_THAT(rig.log, ElementsAre(HasSubstr("longer than")));
+            EXPECT_TRUE(fs::is_empty(folder));
+        } else {
+            EXPECT_THAT(rig.log, ElementsAre("Db created"));
+            EXPECT_TRUE(deep.unlock(stage(2)));
+            EXPECT_EQ(locks(deep.stages(1)), "110000000");
+        }
+        fs::remove_all(rig.storage.path() / "deep");
+    }
 }
 
 /// Runs `work` in a process that is killed on entering or leaving its n-th system call. Says
@@ -98,14 +163,40 @@ bool killAt(int moment, const std::function<void()>& work) {
     return WIFSIGNALED(status);
 }
 
-TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfTheFirstCopy) {
-    int moment = 0;
-    for (; killAt(moment, [this] { seed(); }); ++moment) {
+void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int& moments) {
+    const Progress progress(folder, rig.context.log);
+    const auto seed = [&] { progress.seeDbCreated(rig.context.applicationDirectory); };
+    for (moments = 0; killAt(moments, seed); ++moments) {
         seed();
-        ASSERT_EQ(locks(progress.stages(6)), "100000000") << "moment " << moment;
-        fs::remove(file);
+        ASSERT_EQ(locks(progress.stages(6)), "100000000") << "moment " << moments;
+        fs::remove(folder / "tavizupook.sqlite");
     }
-    EXPECT_GT(moment, 20);
+}
+
+TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfTheFirstCopy) {
+    int moments = 0;
+    killAtEveryMomentOfTheFirstCopy(rig, rig.storage.path(), moments);
+    EXPECT_GT(moments, 20);
+}
+
+struct ProgressOnExfat : ProgressFile {
+    ExfatFolder drive;
+};
+
+TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
+    const Progress onDrive(drive.path(), rig.context.log);
+    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    EXPECT_TRUE(onDrive.unlock(stage(2)));
+    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    EXPECT_THAT(rig.log, Contains("Db created"));
+    EXPECT_EQ(rig.log.back(), "Db already here in Storage");
+    EXPECT_EQ(locks(onDrive.stages(1)), "110000000");
+    EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), {}), 1) << "a draft was left";
+
+    fs::remove(drive.path() / "tavizupook.sqlite");
+    int moments = 0;
+    killAtEveryMomentOfTheFirstCopy(rig, drive.path(), moments);
+    EXPECT_GT(moments, 20);
 }
 
 TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {

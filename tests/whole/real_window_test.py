@@ -9,7 +9,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
-from desktop import PATIENCE, Desktop
+from desktop import PATIENCE, Desktop, wait_until
+from surroundings import SoundServer, dock, frame, room, shown, unanswered
 
 BUILD = Path(sys.argv.pop(1))
 
@@ -76,6 +77,46 @@ class RealWindow(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.splitlines()[-1],
                          "tavizupo: there is not enough memory to show the game on this display")
+
+    def test_a_frozen_sound_server_holds_up_neither_the_start_nor_the_end(self):
+        for frozen_at_start in (False, True):
+            with self.subTest(frozen_at_start=frozen_at_start), SoundServer() as sound, \
+                    Desktop(BUILD, 640, 960) as desktop:
+                if frozen_at_start:
+                    sound.process.send_signal(signal.SIGSTOP)
+                game = desktop.start(**sound.environment)
+                desktop.skip_story()
+                if frozen_at_start:
+                    # The server's client library gives up on it after half a minute.
+                    self.assertTrue(unanswered(game), "the start waited for the sound server")
+                else:
+                    self.assertEqual(len(sound.players()), 1)
+                    sound.process.send_signal(signal.SIGSTOP)
+                desktop.open_first_world()
+                desktop.close_window()
+                wait_until(lambda: not shown(desktop), "the window to close")
+                self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_window_manager_keeps_the_whole_frame_on_screen_with_and_without_a_panel(self):
+        for panel in (0, 40):
+            with self.subTest(panel=panel), Desktop(BUILD, 1600, 900) as desktop:
+                desktop.processes.append(subprocess.Popen(["openbox"], env=desktop.environment,
+                                                          stderr=subprocess.DEVNULL))
+                wait_until(lambda: room(desktop), "the window manager")
+                if panel:
+                    desktop.panel = dock(desktop, panel)  # kept, or it closes
+                    wait_until(lambda: room(desktop)[3] == 900 - panel, "room for the panel")
+                game = desktop.start()
+                wait_until(lambda: shown(desktop) and frame(desktop), "a framed window")
+                # The window manager may see to a move a little later.
+                wait_until(lambda: frame(desktop)[1][3] <= 900 - panel, "the window to end above")
+                inside, (left, top, right, bottom) = frame(desktop)
+                self.assertNotEqual(inside[1], top, "the window manager gave it no title bar")
+                self.assertGreaterEqual(min(left, top), 0)
+                self.assertLessEqual(right, 1600)
+                if not panel:
+                    self.assertGreater(bottom - top, 897, "the window is smaller than need be")
+                self.quit(desktop, game)
 
     def test_without_a_display_it_says_so_and_fails(self):
         done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,

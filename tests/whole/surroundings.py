@@ -1,0 +1,96 @@
+"""What sits around the game on a player's machine: a sound server, a window manager's frame and
+panels. For the tests that start the real executable."""
+
+import ctypes
+import os
+import signal
+import subprocess
+import tempfile
+from pathlib import Path
+
+from desktop import wait_until
+
+
+def shown(desktop):
+    """Whether the game's window is there."""
+    return subprocess.run(["xdotool", "search", "--name", "Tavi Zupo"], env=desktop.environment,
+                          capture_output=True).returncode == 0
+
+
+def unanswered(game):
+    """Whether the game has a connection that nobody has taken up yet."""
+    sockets = subprocess.run(["ss", "-xpnH", "state", "established"], check=True,
+                             capture_output=True, text=True).stdout.splitlines()
+    return any(f"pid={game.pid}," in line and line.split()[6] == "0" for line in sockets)
+
+
+def room(desktop):
+    """X, y, width and height of what the window manager leaves free; empty before it starts."""
+    told = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=desktop.environment,
+                          capture_output=True, text=True).stdout.partition("=")[2]
+    return [int(number) for number in told.split(",")[:4]] if told else []
+
+
+def dock(desktop, height):
+    """Opens a panel along the bottom of the screen, as a desktop has, for as long as what it gives
+    back is kept."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    for function in ("XOpenDisplay", "XDefaultRootWindow", "XCreateSimpleWindow", "XInternAtom"):
+        getattr(x11, function).restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(desktop.name.encode()))
+    atom = lambda name: ctypes.c_void_p(x11.XInternAtom(display, name, False))
+    panel = ctypes.c_void_p(x11.XCreateSimpleWindow(
+        display, ctypes.c_void_p(x11.XDefaultRootWindow(display)), 0, desktop.height - height,
+        desktop.width, height, 0, 0, 0))
+    kind = (ctypes.c_ulong * 1)(atom(b"_NET_WM_WINDOW_TYPE_DOCK").value)
+    x11.XChangeProperty(display, panel, atom(b"_NET_WM_WINDOW_TYPE"), atom(b"ATOM"), 32, 0, kind, 1)
+    strut = (ctypes.c_ulong * 12)(0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, desktop.width - 1)
+    x11.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT_PARTIAL"), atom(b"CARDINAL"), 32, 0,
+                        strut, 12)
+    x11.XMapWindow(display, panel)
+    x11.XFlush(display)
+    return x11, display
+
+
+def frame(desktop):
+    """Left, top, right and bottom of the game's window, and of its frame, on the screen."""
+    run = lambda *words: subprocess.run(words, env=desktop.environment, check=True,
+                                        capture_output=True, text=True).stdout
+    window = str(desktop.window())
+    border = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2]
+    if not border:
+        return None
+    facts = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", window).splitlines()
+                 if ": " in line)
+    left, top = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
+    inside = left, top, left + int(facts["Width"]), top + int(facts["Height"])
+    out = [int(side) for side in border.split(",")]
+    return inside, (inside[0] - out[0], inside[1] - out[2], inside[2] + out[1], inside[3] + out[3])
+
+
+class SoundServer:
+    """A sound server of the game's own, playing to no loudspeaker."""
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.address = f"unix:{self.folder.name}/socket"
+        listening = f"module-native-protocol-unix socket={self.folder.name}/socket auth-anonymous=1"
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+             "-L", "module-null-sink", "-L", listening],
+            env={"PATH": os.environ["PATH"], "HOME": self.folder.name,
+                 "XDG_RUNTIME_DIR": self.folder.name},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: Path(self.folder.name, "socket").exists(), "the sound server")
+        self.environment = {"SDL_AUDIODRIVER": "pulseaudio", "PULSE_SERVER": self.address}
+        return self
+
+    def __exit__(self, *_):
+        self.process.send_signal(signal.SIGCONT)
+        self.process.terminate()
+        self.process.wait()
+        self.folder.cleanup()
+
+    def players(self):
+        return subprocess.run(["pactl", "--server", self.address, "list", "short", "sink-inputs"],
+                              check=True, capture_output=True, text=True).stdout.splitlines()
