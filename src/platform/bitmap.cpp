@@ -72,7 +72,7 @@ Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface
 }
 
 Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
-    const Surface surface = loadPicture(file);
+    const Surface surface = loadPicture(file, wanted);
     const PixelSize own{surface->w, surface->h};
     const RowReader reader(*surface);
 
