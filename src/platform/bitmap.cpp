@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include "platform/picture_file.h"
+#include "platform/row_band.h"
 #include "platform/row_reader.h"
 
 #include <SDL_image.h>
@@ -72,19 +73,19 @@ Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface
 }
 
 Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
-    const Surface surface = loadPicture(file, wanted);
-    const PixelSize own{surface->w, surface->h};
-    const RowReader reader(*surface);
+    PictureRows rows(file, wanted);
+    const PixelSize own = rows.size();
 
     // A band at a time: fresh memory for the whole picture would cost more than all the rest.
-    constexpr int rows = 32;
+    constexpr int bandRows = 32;
     Bitmap result(nextStage(own, wanted));
     const Point ratio = ratioOf(own, result.size());
-    const Bitmap band({own.width, static_cast<int>(rows * ratio.y) + 4});
-    for (int top = 0; top < result.size().height; top += rows) {
+    RowBand band(rows, static_cast<int>(bandRows * ratio.y) + 4);
+    for (int top = 0; top < result.size().height; top += bandRows) {
         const int first = static_cast<int>(top * ratio.y) - 1;
-        reader.read(first, band.pixels());
-        stretch(band, top * ratio.y - first, ratio, smooth || ratio.x > 1, result, top, rows);
+        band.moveTo(first);
+        stretch(band.bitmap(), top * ratio.y - first, ratio, smooth || ratio.x > 1, result, top,
+                bandRows);
     }
     return std::move(result).resized(wanted);
 }

@@ -18,37 +18,41 @@ unsigned scaleFor(JDIMENSION own, int wanted) {
     return scale;
 }
 
-class JpegReader {
+class JpegDecoder : public RowDecoder {
 public:
-    explicit JpegReader(std::span<const unsigned char> file) {
+    explicit JpegDecoder(std::span<const unsigned char> file) {
         info_.err = jpeg_std_error(&errors_);
         errors_.error_exit = fail;
         jpeg_create_decompress(&info_);
         jpeg_mem_src(&info_, file.data(), file.size());
     }
-    JpegReader(const JpegReader&) = delete;
-    JpegReader& operator=(const JpegReader&) = delete;
-    ~JpegReader() { jpeg_destroy_decompress(&info_); }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+    ~JpegDecoder() override { jpeg_destroy_decompress(&info_); }
 
-    Surface read(PixelSize atLeast) {
+    void start(PixelSize atLeast) {
         jpeg_read_header(&info_, TRUE);
         info_.scale_num = std::max(scaleFor(info_.image_width, atLeast.width),
                                    scaleFor(info_.image_height, atLeast.height));
         info_.scale_denom = eighths;
         info_.out_color_space = JCS_EXT_BGRA;
         jpeg_start_decompress(&info_);
-        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info_.output_width),
-                                                       static_cast<int>(info_.output_height), 32,
-                                                       SDL_PIXELFORMAT_BGRA32));
-        if (!surface)
-            throw std::bad_alloc();
-        while (info_.output_scanline < info_.output_height) {
-            JSAMPROW row = static_cast<JSAMPROW>(surface->pixels) +
-                           static_cast<std::ptrdiff_t>(info_.output_scanline) * surface->pitch;
-            jpeg_read_scanlines(&info_, &row, 1);
-        }
-        jpeg_finish_decompress(&info_);
-        return surface;
+    }
+
+    PixelSize size() const override {
+        return {static_cast<int>(info_.output_width), static_cast<int>(info_.output_height)};
+    }
+
+    Surface surface(int rows) const override {
+        return newSurface(size().width, rows, SDL_PIXELFORMAT_BGRA32);
+    }
+
+    /// Blue, green, red and a full opacity are what a Bitmap holds, read as one number.
+    bool likeBitmap() const override { return true; }
+
+    void next(void* into) override {
+        JSAMPROW row = static_cast<JSAMPROW>(into);
+        jpeg_read_scanlines(&info_, &row, 1);
     }
 
 private:
@@ -64,8 +68,10 @@ private:
 
 } // namespace
 
-Surface readJpeg(std::span<const unsigned char> file, PixelSize atLeast) {
-    return JpegReader(file).read(atLeast);
+std::unique_ptr<RowDecoder> openJpeg(std::span<const unsigned char> file, PixelSize atLeast) {
+    auto decoder = std::make_unique<JpegDecoder>(file);
+    decoder->start(atLeast);
+    return decoder;
 }
 
 } // namespace tavi

@@ -36,6 +36,10 @@ Bytes chunkOf(Bytes file, std::string_view name) {
     return {};
 }
 
+std::unique_ptr<RowDecoder> openPicture(Bytes file, PixelSize atLeast) {
+    return isPng(file) ? openPng(file) : openJpeg(file, atLeast);
+}
+
 } // namespace
 
 Size sizeOfPicture(Bytes file) {
@@ -64,11 +68,24 @@ bool opaquePicture(Bytes file) {
 }
 
 Surface loadPicture(Bytes file) {
-    return loadPicture(file, inPixels(sizeOfPicture(file)));
+    const auto decoder = openPicture(file, inPixels(sizeOfPicture(file)));
+    Surface surface = decoder->surface(decoder->size().height);
+    for (int y = 0; y < surface->h; ++y)
+        decoder->next(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    return surface;
 }
 
-Surface loadPicture(Bytes file, PixelSize atLeast) {
-    return isPng(file) ? readPng(file) : readJpeg(file, atLeast);
+PictureRows::PictureRows(Bytes file, PixelSize atLeast)
+    : decoder_(openPicture(file, atLeast)), size_(decoder_->size()), row_(decoder_->surface(1)),
+      reader_(*row_) {}
+
+PictureRows::~PictureRows() = default;
+
+void PictureRows::next(std::span<std::uint32_t> row) {
+    if (decoder_->likeBitmap())
+        return decoder_->next(row.data());
+    decoder_->next(row_->pixels);
+    reader_.read(0, row);
 }
 
 } // namespace tavi

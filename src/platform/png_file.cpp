@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace tavi {
 namespace {
 
 using Bytes = std::span<const unsigned char>;
 
-class PngReader {
+class PngDecoder : public RowDecoder {
 public:
-    explicit PngReader(Bytes file)
+    explicit PngDecoder(Bytes file)
         : rest_(file), png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, nullptr)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {
         if (!info_)
@@ -23,26 +22,31 @@ public:
         png_set_crc_action(png_, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
         png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+    ~PngDecoder() override { png_destroy_read_struct(&png_, &info_, nullptr); }
 
-    Surface read() {
+    void start() {
         png_read_info(png_, info_);
-        const Uint32 format = expand();
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE)
+            fail(png_, "an interlaced picture cannot be read a row at a time");
+        format_ = expand();
         png_read_update_info(png_, info_);
-        Surface surface(SDL_CreateRGBSurfaceWithFormat(
-            0, png_get_image_width(png_, info_), png_get_image_height(png_, info_), 32, format));
-        if (!surface)
-            throw std::bad_alloc();
-        if (format == SDL_PIXELFORMAT_INDEX8)
+    }
+
+    PixelSize size() const override {
+        return {static_cast<int>(png_get_image_width(png_, info_)),
+                static_cast<int>(png_get_image_height(png_, info_))};
+    }
+
+    Surface surface(int rows) const override {
+        Surface surface = newSurface(size().width, rows, format_);
+        if (format_ == SDL_PIXELFORMAT_INDEX8)
             copyPalette(*surface->format->palette);
-        std::vector<png_bytep> rows;
-        for (int y = 0; y < surface->h; ++y)
-            rows.push_back(static_cast<png_bytep>(surface->pixels) + y * surface->pitch);
-        png_read_image(png_, rows.data());
         return surface;
     }
+
+    void next(void* into) override { png_read_row(png_, static_cast<png_bytep>(into), nullptr); }
 
 private:
     [[noreturn]] static void fail(png_structp, png_const_charp message) {
@@ -50,7 +54,7 @@ private:
     }
 
     static void take(png_structp png, png_bytep into, png_size_t length) {
-        Bytes& rest = static_cast<PngReader*>(png_get_io_ptr(png))->rest_;
+        Bytes& rest = static_cast<PngDecoder*>(png_get_io_ptr(png))->rest_;
         if (length > rest.size())
             fail(png, "a picture ends early");
         std::copy_n(rest.begin(), length, into);
@@ -88,12 +92,22 @@ private:
     Bytes rest_;
     png_structp png_;
     png_infop info_;
+    Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
 };
 
 } // namespace
 
-Surface readPng(Bytes file) {
-    return PngReader(file).read();
+std::unique_ptr<RowDecoder> openPng(Bytes file) {
+    auto decoder = std::make_unique<PngDecoder>(file);
+    decoder->start();
+    return decoder;
+}
+
+Surface newSurface(int width, int rows, Uint32 format) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, rows, 32, format));
+    if (!surface)
+        throw std::bad_alloc();
+    return surface;
 }
 
 } // namespace tavi

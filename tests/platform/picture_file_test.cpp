@@ -30,21 +30,37 @@ std::pair<int, double> difference(const Bitmap& one, const Bitmap& other) {
     return {largest, static_cast<double>(total) / static_cast<double>(one.pixels().size() * 4)};
 }
 
-TEST(PictureFile, AJpegDecodedSmallerLooksAsIfReducedAfterwards) {
+TEST(PictureFile, ADecodedCopyLooksLikeTheWholePictureResized) {
+    // Odd sizes too, so that bands and decoded rows fall unevenly.
+    const struct {
+        const char* name;
+        PixelSize wanted;
+    } cases[]{
+        {"shell/back.jpg", {640, 960}},   {"shell/back.jpg", {353, 571}},
+        {"shell/back.jpg", {1080, 1620}}, {"story/fond.png", {640, 960}},
+        {"story/fond.png", {1001, 1333}}, {"stage/up.png", {37, 29}},
+        {"stage/up.png", {701, 523}},     {"story/lueur7.png", {300, 200}},
+    };
+    for (const auto& [name, wanted] : cases) {
+        const auto file = embeddedFile(name);
+        const auto [largest, mean] = difference(Bitmap::decode(file, wanted, true),
+                                                Bitmap(*loadPicture(file)).resized(wanted));
+        EXPECT_LT(largest, 16) << name << " at " << wanted.width;
+        EXPECT_LT(mean, 0.2) << name << " at " << wanted.width;
+    }
+}
+
+TEST(PictureFile, AJpegIsDecodedNoLargerThanItIsWanted) {
     const auto file = embeddedFile("shell/back.jpg");
     const PixelSize own = inPixels(sizeOfPicture(file));
     for (const PixelSize wanted : {PixelSize{640, 960}, {353, 571}, {1080, 1620}, own}) {
-        const Surface partly = loadPicture(file, wanted);
-        EXPECT_GE(partly->w, wanted.width);
-        EXPECT_GE(partly->h, wanted.height);
-        if (wanted.width <= own.width * 7 / 8) {
-            EXPECT_LT(partly->w, own.width) << wanted.width;
-        }
-
-        const Bitmap reduced = Bitmap(*loadPicture(file)).resized(wanted);
-        const auto [largest, mean] = difference(Bitmap::decode(file, wanted, true), reduced);
-        EXPECT_LT(largest, 48) << wanted.width;
-        EXPECT_LT(mean, 1.5) << wanted.width;
+        const PixelSize decoded = PictureRows(file, wanted).size();
+        EXPECT_GE(decoded.width, wanted.width);
+        EXPECT_GE(decoded.height, wanted.height);
+        // One eighth less would not have covered it.
+        EXPECT_TRUE(decoded.width <= wanted.width + own.width / 8 + 1 ||
+                    decoded.height <= wanted.height + own.height / 8 + 1)
+            << decoded.width << " x " << decoded.height;
     }
 }
 
