@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 #include "platform/handles.h"
 #include "platform/row_reader.h"
+#include "platform/rows.h"
 
 #include <memory>
 
@@ -24,17 +25,16 @@ bool opaquePicture(std::span<const unsigned char> file);
 Surface loadPicture(std::span<const unsigned char> file);
 
 /// A picture's rows from the top down, each decoded when it is asked for.
-class PictureRows {
+class PictureRows : public Rows {
 public:
     /// A JPEG comes as much smaller as still covers `atLeast`, which is many times faster.
     PictureRows(std::span<const unsigned char> file, PixelSize atLeast);
-    ~PictureRows();
+    ~PictureRows() override;
     PictureRows(const PictureRows&) = delete;
     PictureRows& operator=(const PictureRows&) = delete;
 
-    PixelSize size() const { return size_; }
-    /// Fills `row` with the next row, as the pixels of a Bitmap.
-    void next(std::span<std::uint32_t> row);
+    PixelSize size() const override { return size_; }
+    void next(std::span<std::uint32_t> row) override;
 
 private:
     std::unique_ptr<RowDecoder> decoder_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
-#include "platform/picture_file.h"
+#include "platform/rows.h"
 
 namespace tavi {
 
@@ -9,7 +9,7 @@ namespace tavi {
 /// decoded once, though neighbouring bands share some, and the whole picture is never in memory.
 class RowBand {
 public:
-    RowBand(PictureRows& rows, int height) : rows_(rows), band_({rows.size().width, height}) {}
+    RowBand(Rows& rows, int height) : rows_(rows), band_({rows.size().width, height}) {}
 
     const Bitmap& bitmap() const { return band_; }
     /// Holds the picture's rows from `first` on; rows beyond an edge repeat that edge. `first`
@@ -19,7 +19,7 @@ public:
 private:
     std::span<std::uint32_t> row(int index) const;
 
-    PictureRows& rows_;
+    Rows& rows_;
     Bitmap band_;
     int first_ = 0;
     int decoded_ = 0; ///< Rows of the picture, from its top.
