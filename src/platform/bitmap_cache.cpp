@@ -8,8 +8,10 @@
 namespace tavi {
 namespace {
 
-/// A screen rarely needs more new pictures at once, and each one being decoded holds memory.
-constexpr unsigned decoderCount = 4;
+/// A new screen brings up to six pictures at once. More threads than cores would only take turns.
+unsigned decoderCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 6U);
+}
 
 std::shared_future<Bitmap> ready(Bitmap bitmap) {
     std::promise<Bitmap> promise;
@@ -19,7 +21,7 @@ std::shared_future<Bitmap> ready(Bitmap bitmap) {
 
 } // namespace
 
-BitmapCache::BitmapCache(std::size_t budget) : budget_(budget), decoders_(decoderCount) {}
+BitmapCache::BitmapCache(std::size_t budget) : budget_(budget), decoders_(decoderCount()) {}
 
 void BitmapCache::beginFrame() {
     for (Entry& entry : entries_)

@@ -64,6 +64,15 @@ TEST(PictureFile, AJpegIsDecodedNoLargerThanItIsWanted) {
     }
 }
 
+TEST(PictureFile, ABrokenPictureFailsInsteadOfShowingGarbage) {
+    for (const auto& [name, kept] : {std::pair{"stage/up.png", 0.5}, {"shell/back.jpg", 0.001}}) {
+        const auto whole = embeddedFile(name);
+        const auto cut =
+            whole.first(static_cast<std::size_t>(kept * static_cast<double>(whole.size())));
+        EXPECT_THROW(Bitmap::decode(cut, {40, 40}, true), std::runtime_error) << name;
+    }
+}
+
 TEST(Workers, GiveEachResultOrFailureToWhoeverWaitsForIt) {
     Workers workers(2);
     std::vector<std::shared_future<int>> results;
