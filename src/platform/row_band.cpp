@@ -7,7 +7,8 @@ namespace tavi {
 void RowBand::moveTo(int first) {
     const int height = band_.size().height, last = rows_.size().height - 1;
     const int kept = filled_ ? std::clamp(first_ + height - first, 0, height) : 0;
-    std::ranges::copy(band_.pixels().subspan(row(height - kept).data() - band_.pixels().data()),
+    const auto width = static_cast<std::size_t>(band_.size().width);
+    std::ranges::copy(band_.pixels().subspan(static_cast<std::size_t>(height - kept) * width),
                       band_.pixels().begin());
     for (int index = kept; index < height; ++index) {
         const int wanted = std::clamp(first + index, 0, last);
