@@ -46,8 +46,9 @@ Point ratioOf(PixelSize from, PixelSize to) {
     return {1.0 * from.width / to.width, 1.0 * from.height / to.height};
 }
 
-/// A band at a time: fresh memory for the whole picture would cost more than all the rest.
-constexpr int bandRows = 32;
+/// A band at a time: fresh memory for the whole picture would cost more than all the rest. The
+/// bands are narrow because several pictures are decoded at once, each holding bands of its own.
+constexpr int bandRows = 8;
 
 /// `source` reduced or enlarged, made a band of rows at a time from a band of its own rows.
 class Stretched : public Rows {

@@ -3,6 +3,7 @@
 #include "platform/picture_decoders.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 namespace tavi {
@@ -37,6 +38,9 @@ Bytes chunkOf(Bytes file, std::string_view name) {
 }
 
 std::unique_ptr<RowDecoder> openPicture(Bytes file, PixelSize atLeast) {
+    constexpr std::size_t shortestHeader = 8;
+    if (file.size() < shortestHeader)
+        throw std::runtime_error("not a picture");
     return isPng(file) ? openPng(file) : openJpeg(file, atLeast);
 }
 

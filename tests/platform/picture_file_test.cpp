@@ -65,7 +65,8 @@ TEST(PictureFile, AJpegIsDecodedNoLargerThanItIsWanted) {
 }
 
 TEST(PictureFile, ABrokenPictureFailsInsteadOfShowingGarbage) {
-    for (const auto& [name, kept] : {std::pair{"stage/up.png", 0.5}, {"shell/back.jpg", 0.001}}) {
+    for (const auto& [name, kept] :
+         {std::pair{"stage/up.png", 0.5}, {"shell/back.jpg", 0.001}, {"stage/up.png", 0.0}}) {
         const auto whole = embeddedFile(name);
         const auto cut =
             whole.first(static_cast<std::size_t>(kept * static_cast<double>(whole.size())));
