@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include "platform/picture_file.h"
+#include "platform/row_band.h"
 #include "platform/row_reader.h"
 
 #include <SDL_image.h>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <optional>
 #include <stdexcept>
 
 namespace tavi {
@@ -43,6 +46,49 @@ Point ratioOf(PixelSize from, PixelSize to) {
     return {1.0 * from.width / to.width, 1.0 * from.height / to.height};
 }
 
+/// A band at a time: fresh memory for the whole picture would cost more than all the rest. The
+/// bands are narrow because several pictures are decoded at once, each holding bands of its own.
+constexpr int bandRows = 8;
+
+/// `source` reduced or enlarged, made a band of rows at a time from a band of its own rows.
+class Stretched : public Rows {
+public:
+    Stretched(Rows& source, PixelSize size, bool smooth)
+        : size_(size), ratio_(ratioOf(source.size(), size)), smooth_(smooth || ratio_.x > 1),
+          band_(source, static_cast<int>(bandRows * ratio_.y) + 4) {}
+
+    PixelSize size() const override { return size_; }
+
+    /// Fills the band of `target` from row `at` on with this one's rows from `top` on.
+    void fill(Bitmap& target, int at, int top) {
+        const int first = static_cast<int>(top * ratio_.y) - 1;
+        band_.moveTo(first);
+        stretch(band_.bitmap(), top * ratio_.y - first, ratio_, smooth_, target, at, bandRows);
+    }
+
+    void next(std::span<std::uint32_t> row) override {
+        if (!made_ || made_->first == bandRows) {
+            if (!made_)
+                made_.emplace(0, Bitmap({size_.width, bandRows}));
+            fill(made_->second, 0, top_);
+            top_ += bandRows;
+            made_->first = 0;
+        }
+        const auto width = static_cast<std::size_t>(size_.width);
+        const auto from =
+            made_->second.pixels().subspan(static_cast<std::size_t>(made_->first++) * width, width);
+        std::ranges::copy(from, row.begin());
+    }
+
+private:
+    PixelSize size_;
+    Point ratio_;
+    bool smooth_;
+    RowBand band_;
+    std::optional<std::pair<int, Bitmap>> made_; ///< The rows given so far of the latest band.
+    int top_ = 0;
+};
+
 } // namespace
 
 PixelSize inPixels(Size size) {
@@ -72,21 +118,28 @@ Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface
 }
 
 Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
-    const Surface surface = loadPicture(file);
-    const PixelSize own{surface->w, surface->h};
-    const RowReader reader(*surface);
-
-    // A band at a time: fresh memory for the whole picture would cost more than all the rest.
-    constexpr int rows = 32;
-    Bitmap result(nextStage(own, wanted));
-    const Point ratio = ratioOf(own, result.size());
-    const Bitmap band({own.width, static_cast<int>(rows * ratio.y) + 4});
-    for (int top = 0; top < result.size().height; top += rows) {
-        const int first = static_cast<int>(top * ratio.y) - 1;
-        reader.read(first, band.pixels());
-        stretch(band, top * ratio.y - first, ratio, smooth || ratio.x > 1, result, top, rows);
+    PictureRows rows(file, wanted);
+    const PixelSize own = rows.size();
+    if (own == wanted) {
+        // As on the widest screens, where pictures have a pixel for each pixel of the screen.
+        Bitmap result(own);
+        const auto width = static_cast<std::size_t>(own.width);
+        for (auto row = result.pixels(); !row.empty(); row = row.subspan(width))
+            rows.next(row.first(width));
+        return result;
     }
-    return std::move(result).resized(wanted);
+
+    // A reduction in stages, each filtered from the rows of the one before, and the picture decoded
+    // only as far down as the last stage needs.
+    std::list<Stretched> stages;
+    for (PixelSize at = own; at != wanted;) {
+        at = nextStage(at, wanted);
+        stages.emplace_back(stages.empty() ? static_cast<Rows&>(rows) : stages.back(), at, smooth);
+    }
+    Bitmap result(wanted);
+    for (int top = 0; top < wanted.height; top += bandRows)
+        stages.back().fill(result, top, top);
+    return result;
 }
 
 PixelSize Bitmap::size() const {

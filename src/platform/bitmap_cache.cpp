@@ -1,10 +1,27 @@
 #include "platform/bitmap_cache.h"
 
 #include "platform/embedded.h"
+#include "platform/picture_file.h"
 
 #include <algorithm>
 
 namespace tavi {
+namespace {
+
+/// A new screen brings up to six pictures at once. More threads than cores would only take turns.
+unsigned decoderCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 6U);
+}
+
+std::shared_future<Bitmap> ready(Bitmap bitmap) {
+    std::promise<Bitmap> promise;
+    promise.set_value(std::move(bitmap));
+    return promise.get_future().share();
+}
+
+} // namespace
+
+BitmapCache::BitmapCache(std::size_t budget) : budget_(budget), decoders_(decoderCount()) {}
 
 void BitmapCache::beginFrame() {
     for (Entry& entry : entries_)
@@ -12,35 +29,38 @@ void BitmapCache::beginFrame() {
 }
 
 const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
-        return entry.bitmap.size() == size && entry.look == look;
-    });
+    const auto found = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.size == size && entry.look == look; });
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
     } else {
-        Bitmap bitmap = make(look, size);
-        const bool opaque = bitmap.opaque();
-        entries_.push_front({look, std::move(bitmap), opaque});
+        std::shared_future<Bitmap> made = make(look, size);
+        // A picture tells from its header whether it is solid, so that painting need not wait.
+        const auto* picture = std::get_if<PictureLook>(&look);
+        const bool opaque =
+            picture ? opaquePicture(embeddedFile(picture->file)) : made.get().opaque();
+        entries_.push_front({look, size, opaque, false, std::move(made)});
     }
     entries_.front().inUse = true;
     return entries_.front();
 }
 
-Bitmap BitmapCache::make(const Look& look, PixelSize size) {
+std::shared_future<Bitmap> BitmapCache::make(const Look& look, PixelSize size) {
     if (const auto* text = std::get_if<TextLook>(&look))
-        return typesetter_.set(*text, size);
+        return ready(typesetter_.set(*text, size));
     // Only pictures make room: a caption must not push out the layers of a screen that is over
     // budget.
     makeRoom(size);
-    const auto& picture = std::get<PictureLook>(look);
-    return Bitmap::decode(embeddedFile(picture.file), size,
-                          picture.sampling != Sampling::unsmoothed);
+    const auto file = embeddedFile(std::get<PictureLook>(look).file);
+    const bool smooth = std::get<PictureLook>(look).sampling != Sampling::unsmoothed;
+    return decoders_.run([file, size, smooth] { return Bitmap::decode(file, size, smooth); });
 }
 
 void BitmapCache::makeRoom(PixelSize size) {
-    auto kept = static_cast<std::size_t>(size.width * size.height);
+    const auto pixels = [](PixelSize of) { return static_cast<std::size_t>(of.width * of.height); };
+    auto kept = pixels(size);
     entries_.remove_if([&](const Entry& entry) {
-        kept += entry.bitmap.pixels().size();
+        kept += pixels(entry.size);
         return kept > budget_ && !entry.inUse;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "display/scene.h"
 #include "platform/typesetter.h"
+#include "platform/workers.h"
 
 #include <list>
 
@@ -14,25 +15,31 @@ public:
 
     struct Entry {
         Look look;
-        Bitmap bitmap;
+        PixelSize size;
         bool opaque = false;
         bool inUse = false;
+        std::shared_future<Bitmap> made;
+
+        /// Waits for the picture if it is still being decoded.
+        const Bitmap& bitmap() const { return made.get(); }
     };
 
     /// Beyond `budget` pixels, entries that this frame has not used make room.
-    explicit BitmapCache(std::size_t budget) : budget_(budget) {}
+    explicit BitmapCache(std::size_t budget);
 
     void beginFrame();
-    /// The entry stays valid until the next frame begins.
+    /// The entry stays valid until the next frame begins. A new picture is decoded while the
+    /// frame goes on, side by side with the other new ones.
     const Entry& get(const Look& look, PixelSize size);
 
 private:
-    Bitmap make(const Look& look, PixelSize size);
+    std::shared_future<Bitmap> make(const Look& look, PixelSize size);
     void makeRoom(PixelSize size);
 
     std::size_t budget_;
     std::list<Entry> entries_; ///< The most recently used first.
     Typesetter typesetter_;
+    Workers decoders_; ///< Last, so that it goes before the entries whose pictures it makes.
 };
 
 } // namespace tavi

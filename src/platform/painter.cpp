@@ -138,7 +138,7 @@ void Painter::lay(const Layer& layer, const Rect& within) {
     const auto transform = inverse(layer.matrix);
     if (area.empty() || !transform)
         return;
-    pixman_image_t* source = layer.source->bitmap.image();
+    pixman_image_t* source = layer.source->bitmap().image();
     pixman_image_set_transform(source, layer.aligned ? nullptr : &*transform);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     const Point from = layer.aligned ? Point{area.x - layer.matrix.tx, area.y - layer.matrix.ty}

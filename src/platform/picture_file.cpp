@@ -1,11 +1,10 @@
 #include "platform/picture_file.h"
 
-#include <SDL_image.h>
+#include "platform/picture_decoders.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 namespace tavi {
 namespace {
@@ -24,26 +23,25 @@ bool isPng(Bytes file) {
     return file[0] == 0x89;
 }
 
-/// The chunk that holds the opacities of a PNG's palette: length, name, contents and checksum.
-Bytes opacityChunk(Bytes file) {
-    constexpr std::size_t colourTypeAt = 25, firstChunkAt = 8, chunkFrame = 12;
-    constexpr unsigned char withPalette = 3;
-    if (!isPng(file) || file[colourTypeAt] != withPalette)
-        return {};
+/// The contents of a PNG's chunk of that name, or nothing.
+Bytes chunkOf(Bytes file, std::string_view name) {
+    constexpr std::size_t firstChunkAt = 8, chunkFrame = 12;
     for (Bytes rest = file.subspan(firstChunkAt); !rest.empty();) {
         const Bytes chunk = rest.first(chunkFrame + numberAt(rest, 0, 4));
-        if (std::ranges::equal(chunk.subspan(4, 4), std::string_view("tRNS")))
-            return chunk;
+        if (std::ranges::equal(chunk.subspan(4, 4), name))
+            return chunk.subspan(8, chunk.size() - chunkFrame);
+        if (std::ranges::equal(chunk.subspan(4, 4), std::string_view("IDAT")))
+            return {};
         rest = rest.subspan(chunk.size());
     }
     return {};
 }
 
-Surface load(Bytes file) {
-    Surface surface(IMG_Load_RW(openBytes(file), SDL_TRUE));
-    if (!surface)
-        throw std::runtime_error(IMG_GetError());
-    return surface;
+std::unique_ptr<RowDecoder> openPicture(Bytes file, PixelSize atLeast) {
+    constexpr std::size_t shortestHeader = 8;
+    if (file.size() < shortestHeader)
+        throw std::runtime_error("not a picture");
+    return isPng(file) ? openPng(file) : openJpeg(file, atLeast);
 }
 
 } // namespace
@@ -58,21 +56,40 @@ Size sizeOfPicture(Bytes file) {
     return {1.0 * numberAt(file, segment + 7, 2), 1.0 * numberAt(file, segment + 5, 2)};
 }
 
-Surface loadPicture(Bytes file) {
-    const Bytes chunk = opacityChunk(file);
-    if (chunk.empty())
-        return load(file);
+bool opaquePicture(Bytes file) {
+    if (!isPng(file))
+        return true;
+    constexpr std::size_t colourTypeAt = 25;
+    constexpr unsigned char alphaFlag = 4;
+    if (file[colourTypeAt] & alphaFlag)
+        return false;
+    // A palette may list opacities that are all full; a key colour of grey or colour hides some.
+    constexpr unsigned char withPalette = 3;
+    const Bytes opacities = chunkOf(file, "tRNS");
+    return file[colourTypeAt] == withPalette
+               ? std::ranges::all_of(opacities, [](unsigned char alpha) { return alpha == 255; })
+               : opacities.empty();
+}
 
-    // Shown the opacities, SDL_image expands the picture to four bytes a pixel, which takes ten
-    // times as long. So it loads the file without them, and they are put into the palette here.
-    std::vector<unsigned char> opaque(file.begin(), file.end());
-    const auto cut = opaque.begin() + (chunk.data() - file.data());
-    opaque.erase(cut, cut + std::ssize(chunk));
-    Surface surface = load(opaque);
-    SDL_Color* colour = surface->format->palette->colors;
-    for (const unsigned char opacity : chunk.subspan(8, numberAt(chunk, 0, 4)))
-        (colour++)->a = opacity;
+Surface loadPicture(Bytes file) {
+    const auto decoder = openPicture(file, inPixels(sizeOfPicture(file)));
+    Surface surface = decoder->surface(decoder->size().height);
+    for (int y = 0; y < surface->h; ++y)
+        decoder->next(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     return surface;
+}
+
+PictureRows::PictureRows(Bytes file, PixelSize atLeast)
+    : decoder_(openPicture(file, atLeast)), size_(decoder_->size()), row_(decoder_->surface(1)),
+      reader_(*row_) {}
+
+PictureRows::~PictureRows() = default;
+
+void PictureRows::next(std::span<std::uint32_t> row) {
+    if (decoder_->likeBitmap())
+        return decoder_->next(row.data());
+    decoder_->next(row_->pixels);
+    reader_.read(0, row);
 }
 
 } // namespace tavi

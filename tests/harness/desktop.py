@@ -3,12 +3,16 @@
 import ctypes
 import os
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+sys.path.append(str(Path(__file__).resolve().parents[2] / "tools" / "media"))
+from render_picture import PIXELS_PER_UNIT
 
 PATIENCE = 60  # Seconds. Only there so that a broken game fails instead of hanging.
 SOFTWARE_DRAWING = {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
@@ -75,7 +79,7 @@ class Desktop:
     def wait_for(self, picture, x, y):
         """Until the screen shows that picture with its corner at that point."""
         with Image.open(self.build / "media" / picture) as file:
-            size = [round(side / 3 * self.scale) for side in file.size]
+            size = [round(side / PIXELS_PER_UNIT * self.scale) for side in file.size]
             wanted = np.asarray(file.convert("RGBA").resize(size, Image.BILINEAR), float)
         solid = wanted[:, :, 3] == 255
         left, top = round(self.left + x * self.scale), round(y * self.scale)

@@ -19,7 +19,7 @@ from xml.etree import ElementTree
 
 from PIL import Image
 
-PIXELS_PER_UNIT = 3
+PIXELS_PER_UNIT = 4.5
 CAST = Path(__file__).resolve().parents[2] / "assets" / "cast"
 PALETTE = CAST / "palette.css"
 SVG = "http://www.w3.org/2000/svg"
