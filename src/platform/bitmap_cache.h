@@ -1,8 +1,8 @@
 #pragma once
 
 #include "display/scene.h"
+#include "platform/job_queue.h"
 #include "platform/typesetter.h"
-#include "platform/workers.h"
 
 #include <list>
 
@@ -39,7 +39,7 @@ private:
     std::size_t budget_;
     std::list<Entry> entries_; ///< The most recently used first.
     Typesetter typesetter_;
-    Workers decoders_; ///< Last, so that it goes before the entries whose pictures it makes.
+    JobQueue decoders_; ///< Last, so that it goes before the entries whose pictures it makes.
 };
 
 } // namespace tavi

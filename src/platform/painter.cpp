@@ -6,11 +6,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace tavi {
 namespace {
 
 constexpr std::size_t cachedScreens = 4;
+/// Fewer pixels than this cost less to paint on one thread than to share out.
+constexpr double pixelsPerBand = 65536;
+
+using Image = Handle<pixman_image_t, pixman_image_unref>;
+
+/// Another image over the same pixels. Threads that lay the same picture at once each need one,
+/// since each sets its own transform on it.
+Image sharing(const Bitmap& bitmap) {
+    const PixelSize size = bitmap.size();
+    return Image(pixman_image_create_bits_no_clear(pixman_image_get_format(bitmap.image()),
+                                                   size.width, size.height, bitmap.pixels().data(),
+                                                   pixman_image_get_stride(bitmap.image())));
+}
+
+unsigned helpers() {
+    return std::clamp(std::thread::hardware_concurrency(), 1U, 8U) - 1;
+}
 
 /// The whole pixels that a drawing can touch, with room for its filtered edge.
 Rect reach(const Drawing& drawing) {
@@ -64,7 +82,7 @@ int whole(double length) {
 
 Painter::Painter(Size size)
     : whole_{0, 0, size.width, size.height}, canvas_(inPixels(size)),
-      cache_(cachedScreens * canvas_.pixels().size()) {}
+      cache_(cachedScreens * canvas_.pixels().size()), workers_(helpers()) {}
 
 Rect Painter::paint(Scene scene) {
     const Rect area = changedArea(scene);
@@ -86,9 +104,24 @@ void Painter::repaint(const Scene& scene, const Rect& area) {
         covered = layer.source->opaque && layer.alpha == 1 && layer.aligned &&
                   intersect(layer.area, area) == area;
     }
-    if (!covered)
-        fill(scene.background, area);
-    std::for_each(layers.rbegin(), layers.rend(), [&](const Layer& layer) { lay(layer, area); });
+    // New pictures are decoded side by side; the bands begin once every one of them is there.
+    for (const Layer& layer : layers)
+        layer.source->bitmap();
+    // Rows are painted independently of each other, so bands of them come out the same on any
+    // thread.
+    const int bands = static_cast<int>(
+        std::clamp(area.width * area.height / pixelsPerBand, 1.0, std::min(area.height, 32.0)));
+    const double rows = std::ceil(area.height / bands);
+    workers_.run(bands, [&](int band) {
+        const Rect part = intersect(area, {area.x, area.y + band * rows, area.width, rows});
+        if (part.empty())
+            return;
+        const Image target = sharing(canvas_);
+        if (!covered)
+            fill(scene.background, part);
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+            lay(target.get(), *layer, part);
+    });
 }
 
 Rect Painter::changedArea(const Scene& scene) const {
@@ -133,12 +166,13 @@ void Painter::fill(Colour colour, const Rect& area) {
                 whole(area.width), whole(area.height), 0xFF000000 | colour);
 }
 
-void Painter::lay(const Layer& layer, const Rect& within) {
+void Painter::lay(pixman_image_t* target, const Layer& layer, const Rect& within) {
     const Rect area = intersect(layer.area, within);
     const auto transform = inverse(layer.matrix);
     if (area.empty() || !transform)
         return;
-    pixman_image_t* source = layer.source->bitmap().image();
+    const Image image = sharing(layer.source->bitmap());
+    pixman_image_t* source = image.get();
     pixman_image_set_transform(source, layer.aligned ? nullptr : &*transform);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     const Point from = layer.aligned ? Point{area.x - layer.matrix.tx, area.y - layer.matrix.ty}
@@ -147,7 +181,7 @@ void Painter::lay(const Layer& layer, const Rect& within) {
     const pixman_color_t veil{0, 0, 0, static_cast<std::uint16_t>(layer.alpha * 0xFFFF)};
     const Handle<pixman_image_t, pixman_image_unref> mask(
         layer.alpha < 1 ? pixman_image_create_solid_fill(&veil) : nullptr);
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), canvas_.image(), whole(from.x),
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), target, whole(from.x),
                              whole(from.y), 0, 0, whole(area.x), whole(area.y), whole(area.width),
                              whole(area.height));
 }

@@ -2,6 +2,7 @@
 
 #include "display/scene.h"
 #include "platform/bitmap_cache.h"
+#include "platform/workers.h"
 
 namespace tavi {
 
@@ -29,12 +30,13 @@ private:
     void repaint(const Scene& scene, const Rect& area);
     Layer prepare(const Drawing& drawing);
     void fill(Colour colour, const Rect& area);
-    void lay(const Layer& layer, const Rect& within);
+    static void lay(pixman_image* target, const Layer& layer, const Rect& within);
 
     Rect whole_;
     Bitmap canvas_;
     BitmapCache cache_;
     std::optional<Scene> shown_;
+    Workers workers_;
 };
 
 } // namespace tavi

@@ -69,6 +69,13 @@ PixelSize outputSize(SDL_Renderer* renderer) {
     return size;
 }
 
+/// The software renderer draws straight onto the window's pixels, which keep the last frame until
+/// they are drawn on again. Other renderers may present on a fresh buffer each time.
+bool keepsFrame(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 Input::Kind touching(bool down) {
     return down ? Input::Kind::press : Input::Kind::release;
 }
@@ -83,6 +90,7 @@ struct Window::Handles {
     Handle<SDL_Texture, SDL_DestroyTexture> texture{
         checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
                                   SDL_TEXTUREACCESS_STREAMING, size.width, size.height))};
+    bool keepsFrame = tavi::keepsFrame(renderer.get());
 };
 
 Window::Window() : sdl_(std::make_unique<Handles>()), painter_(size()) {}
@@ -104,7 +112,9 @@ bool Window::show(Scene scene) {
     const int stride = sdl_->size.width;
     SDL_UpdateTexture(sdl_->texture.get(), &area,
                       painter_.canvas().pixels().data() + area.y * stride + area.x, stride * 4);
-    SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, nullptr);
+    // On a large screen, copying the whole frame costs more than painting a small change.
+    const SDL_Rect* part = sdl_->keepsFrame ? &area : nullptr;
+    SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), part, part);
     SDL_RenderPresent(sdl_->renderer.get());
     return true;
 }

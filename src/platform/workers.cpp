@@ -1,47 +1,54 @@
 #include "platform/workers.h"
 
-#include <malloc.h>
-
 namespace tavi {
 
-Workers::Workers(unsigned count) {
-    // Each thread would get a heap of its own, which keeps what was freed in it: a megabyte for six
-    // threads. Two heaps in all keep memory where it was without them, and the jobs seldom
-    // allocate.
-    mallopt(M_ARENA_MAX, 2);
-    for (unsigned i = 0; i < count; ++i)
-        threads_.emplace_back([this] { work(); });
+Workers::Workers(unsigned helpers) {
+    for (unsigned i = 0; i < helpers; ++i)
+        threads_.emplace_back([this] { help(); });
 }
 
 Workers::~Workers() {
     {
         const std::scoped_lock lock(mutex_);
-        closing_ = true;
-        jobs_ = {};
+        stopping_ = true;
     }
     wake_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
 }
 
-void Workers::post(std::function<void()> job) {
-    {
-        const std::scoped_lock lock(mutex_);
-        jobs_.push(std::move(job));
-    }
-    wake_.notify_one();
+void Workers::run(int parts, const std::function<void(int)>& job) {
+    std::unique_lock lock(mutex_);
+    job_ = &job;
+    parts_ = parts;
+    next_ = 0;
+    unfinished_ = parts;
+    if (parts > 1)
+        wake_.notify_all();
+    work(lock);
+    finished_.wait(lock, [this] { return unfinished_ == 0; });
+    job_ = nullptr;
 }
 
-void Workers::work() {
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
-        if (closing_)
+void Workers::help() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || next_ < parts_; });
+        if (stopping_)
             return;
-        const std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop();
+        work(lock);
+    }
+}
+
+void Workers::work(std::unique_lock<std::mutex>& lock) {
+    while (next_ < parts_) {
+        const int part = next_++;
+        const auto& job = *job_;
         lock.unlock();
-        job();
+        job(part);
+        lock.lock();
+        if (--unfinished_ == 0)
+            finished_.notify_all();
     }
 }
 

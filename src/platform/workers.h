@@ -1,41 +1,35 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
-#include <future>
 #include <mutex>
-#include <queue>
 #include <thread>
 #include <vector>
 
 namespace tavi {
 
-/// A few threads that take jobs in the order they were given. Jobs still waiting when it goes are
-/// dropped; their futures then report a broken promise.
+/// Threads that share out the parts of one job at a time.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// `helpers` threads beside the one that calls `run`.
+    explicit Workers(unsigned helpers);
     ~Workers();
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
 
-    template <typename Job>
-    std::shared_future<std::invoke_result_t<Job>> run(Job job) {
-        auto task =
-            std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
-        std::shared_future result = task->get_future().share();
-        post([task] { (*task)(); });
-        return result;
-    }
+    /// Calls `job` once for each part, from 0 to `parts` - 1, on this thread and the helpers, and
+    /// returns when every call has returned.
+    void run(int parts, const std::function<void(int)>& job);
 
 private:
-    void post(std::function<void()> job);
-    void work();
+    void help();
+    /// Runs parts of the current job until none is left. Holds `lock` when it returns.
+    void work(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::queue<std::function<void()>> jobs_;
-    bool closing_ = false;
+    std::condition_variable wake_, finished_;
+    const std::function<void(int)>* job_ = nullptr;
+    int parts_ = 0, next_ = 0, unfinished_ = 0;
+    bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
 

@@ -78,6 +78,43 @@ TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
     EXPECT_EQ(window.nextInput().value().kind, Input::Kind::deactivate);
 }
 
+SDL_Window* onlyWindow() {
+    for (Uint32 id = 1; id < 100; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
+    return nullptr;
+}
+
+TEST(Window, AfterFramesThatChangedInPartsItShowsTheWholeSceneAsPainted) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Device device;
+    Window window;
+    Game game(window.size());
+    game.turnClock = [&] {
+        game.clock.advance();
+        window.show(game.display.scene());
+    };
+    game.unlockAll();
+    game.skipStory();
+    game.tapPlay();
+    game.tapWorld(1);
+    game.tapStage(1);
+    game.attempt("UUR");
+    game.wait(1500ms);
+
+    Painter fresh(window.size());
+    fresh.paint(game.display.scene());
+    const SDL_Surface* shown = SDL_GetWindowSurface(onlyWindow());
+    ASSERT_EQ(shown->format->format, SDL_PIXELFORMAT_RGB888);
+    const std::span painted = fresh.canvas().pixels();
+    for (int y = 0; y < shown->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(shown->pixels) + y * shown->pitch / 4;
+        for (int x = 0; x < shown->w; ++x)
+            ASSERT_EQ(row[x] & 0xFFFFFF, painted[y * shown->w + x] & 0xFFFFFF)
+                << "at " << x << ", " << y;
+    }
+}
+
 struct Mixing : testing::Test {
     ~Mixing() override { SDL_Quit(); }
 

@@ -1,6 +1,6 @@
 #include "harness/matchers.h"
+#include "platform/job_queue.h"
 #include "platform/picture_file.h"
-#include "platform/workers.h"
 
 #include <cstdlib>
 
@@ -74,12 +74,12 @@ TEST(PictureFile, ABrokenPictureFailsInsteadOfShowingGarbage) {
     }
 }
 
-TEST(Workers, GiveEachResultOrFailureToWhoeverWaitsForIt) {
-    Workers workers(2);
+TEST(JobQueue, GiveEachResultOrFailureToWhoeverWaitsForIt) {
+    JobQueue queue(2);
     std::vector<std::shared_future<int>> results;
     for (int i = 0; i < 20; ++i)
-        results.push_back(workers.run([i] { return i * i; }));
-    const auto failure = workers.run([]() -> int { throw std::runtime_error("broken picture"); });
+        results.push_back(queue.run([i] { return i * i; }));
+    const auto failure = queue.run([]() -> int { throw std::runtime_error("broken picture"); });
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(results[static_cast<std::size_t>(i)].get(), i * i);
     EXPECT_THROW(failure.get(), std::runtime_error);

@@ -1,13 +1,20 @@
 // Plays the story, the menus, all stages and the ending in a real window, with the real mixer, as
-// fast as they can be drawn; then the menus and stages again, to see whether memory grows.
-// A frame's time covers the taps before it, the clock, painting and presenting. Frames in which
-// nothing changed are not counted.
+// fast as they can be drawn; then the menus and stages five times more, to see whether memory
+// grows. A frame's time covers the taps before it, the clock, painting and presenting. Frames in
+// which nothing changed are not counted.
+//
+// Prints the 99th-percentile frame of the first pass, the slowest frame of all passes, the floor,
+// and the peak memory after the first, second and sixth pass. The floor is what the window alone
+// costs: the median, over many frames, of showing a full-screen frame in which nothing was
+// repainted, so that the whole unchanged canvas is uploaded and presented through the same window
+// and renderer as the game's frames.
 
 #include "harness/game.h"
 #include "platform/device.h"
 #include "platform/device_loudspeaker.h"
 #include "platform/window.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,6 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 using Solutions = std::vector<std::vector<std::string>>;
+
+constexpr int passes = 6;
 
 void playWorld(Game& game, int world, const std::vector<std::string>& solutions) {
     game.tapWorld(world);
@@ -63,13 +72,40 @@ double peakMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void measure() {
+Milliseconds median(std::vector<Milliseconds> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
+/// A window that was uncovered shows its whole canvas again, though nothing on it changed.
+Milliseconds floorTime(Window& window, const Scene& scene) {
+    std::vector<Milliseconds> times;
+    for (int frame = 0; frame < 301; ++frame) {
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
+        while (window.nextInput()) {
+        }
+        const auto begun = std::chrono::steady_clock::now();
+        window.show(scene);
+        times.emplace_back(std::chrono::steady_clock::now() - begun);
+    }
+    return median(std::move(times));
+}
+
+Solutions allSolutions() {
     Solutions solutions(worldCount);
     for (int world = 1; auto& ofWorld : solutions) {
         for (int stage = 1; stage <= stagesPerWorld; ++stage)
             ofWorld.push_back(solution(world, stage));
         ++world;
     }
+    return solutions;
+}
+
+void measure() {
+    const Solutions solutions = allSolutions();
     const Device device;
     Window window;
     DeviceLoudspeaker loudspeaker;
@@ -93,13 +129,20 @@ void measure() {
     playEverything(game, solutions);
     game.shell->goToEnd();
     game.wait(40s);
-    const double firstPeak = peakMebibytes();
-    std::ranges::sort(times);
-    std::cout << times[times.size() * 99 / 100].count() << ' ' << times.back().count() << ' ';
+    std::vector<double> peaks{peakMebibytes()};
+    std::vector<Milliseconds> firstPass = std::move(times);
+    std::ranges::sort(firstPass);
+    Milliseconds slowest = firstPass.back();
 
-    times.clear();
-    playEverything(game, solutions);
-    std::cout << firstPeak << ' ' << peakMebibytes() << '\n';
+    for (int pass = 2; pass <= passes; ++pass) {
+        times.clear();
+        playEverything(game, solutions);
+        slowest = std::max(slowest, std::ranges::max(times));
+        peaks.push_back(peakMebibytes());
+    }
+    const Milliseconds floor = floorTime(window, game.display.scene());
+    std::cout << firstPass[firstPass.size() * 99 / 100].count() << ' ' << slowest.count() << ' '
+              << floor.count() << ' ' << peaks[0] << ' ' << peaks[1] << ' ' << peaks.back() << '\n';
 }
 
 } // namespace
