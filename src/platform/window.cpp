@@ -112,10 +112,18 @@ bool Window::show(Scene scene) {
     const int stride = sdl_->size.width;
     SDL_UpdateTexture(sdl_->texture.get(), &area,
                       painter_.canvas().pixels().data() + area.y * stride + area.x, stride * 4);
-    // On a large screen, copying the whole frame costs more than painting a small change.
-    const SDL_Rect* part = sdl_->keepsFrame ? &area : nullptr;
-    SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), part, part);
-    SDL_RenderPresent(sdl_->renderer.get());
+    if (!sdl_->keepsFrame) {
+        SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(sdl_->renderer.get());
+        return true;
+    }
+    // On a large screen, copying and sending the whole frame costs more than painting a small
+    // change. The software renderer draws on the window's own pixels, so only the changed part
+    // needs to reach the display.
+    SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), &area, &area);
+    if (SDL_RenderFlush(sdl_->renderer.get()) != 0 ||
+        SDL_UpdateWindowSurfaceRects(sdl_->window.get(), &area, 1) != 0)
+        SDL_RenderPresent(sdl_->renderer.get());
     return true;
 }
 
