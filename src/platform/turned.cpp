@@ -98,9 +98,10 @@ void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transfo
     const std::ptrdiff_t stride = pixman_image_get_stride(canvas) / 4;
     const auto at = [&](int x, int y) {
         return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height
-                   ? source[static_cast<std::ptrdiff_t>(y) * width + x]
+                   ? static_cast<int>(source[static_cast<std::ptrdiff_t>(y) * width + x])
                    : 0;
     };
+    const __m128i zero = _mm_setzero_si128(), veiled = _mm_set1_epi16(veil);
     for (int row = box.top; row < box.bottom; ++row) {
         // Only the columns where at least one of the four neighbours lies in the picture.
         int from = box.left, to = box.right;
@@ -110,26 +111,32 @@ void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transfo
         std::uint32_t* pixel = target + row * stride + from;
         for (int column = from; column < to; ++column, ++pixel, x += map.xx, y += map.yx) {
             const auto left = static_cast<int>(x >> 16), top = static_cast<int>(y >> 16);
-            std::uint32_t tl, tr, bl, br;
+            __m128i upper, lower;
             if (static_cast<unsigned>(left) < width - 1 &&
                 static_cast<unsigned>(top) < height - 1) {
                 const std::uint32_t* near =
                     source + static_cast<std::ptrdiff_t>(top) * width + left;
-                tl = near[0], tr = near[1], bl = near[width], br = near[width + 1];
+                upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
+                lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
             } else {
-                tl = at(left, top), tr = at(left + 1, top);
-                bl = at(left, top + 1), br = at(left + 1, top + 1);
+                upper = _mm_set_epi32(0, 0, at(left + 1, top), at(left, top));
+                lower = _mm_set_epi32(0, 0, at(left + 1, top + 1), at(left, top + 1));
             }
-            if ((tl | tr | bl | br) == 0)
+            const __m128i clear = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), zero);
+            if ((_mm_movemask_epi8(clear) & 0xFF) == 0xFF)
                 continue;
             constexpr int fraction = 16 - turned::weightBits;
-            const auto wx = static_cast<std::uint32_t>(x >> fraction) & (turned::weightOne - 1);
-            const auto wy = static_cast<std::uint32_t>(y >> fraction) & (turned::weightOne - 1);
-            std::uint32_t laid = turned::filtered(tl, tr, bl, br, wx, wy);
+            const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
+            const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
+            __m128i laid = turned::filtered(upper, lower, wx, wy);
             if (veil != 255)
-                laid = turned::times(laid, veil);
-            if (laid != 0)
-                *pixel = laid >> 24 == 255 ? laid : turned::over(laid, *pixel);
+                laid = turned::times(laid, veiled);
+            const auto packed =
+                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+            if (packed >> 24 == 255)
+                *pixel = packed;
+            else if (packed != 0)
+                *pixel = turned::over(laid, *pixel);
         }
     }
 }

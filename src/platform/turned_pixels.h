@@ -1,7 +1,10 @@
 #pragma once
 
 // The arithmetic of one pixel of a turned picture, bit for bit that of pixman's bilinear filter
-// and OVER on premultiplied 8-bit channels. Inline, since it runs for every pixel.
+// and OVER on premultiplied 8-bit channels, a pixel's four channels side by side in 16-bit lanes.
+// Inline, since it runs for every pixel.
+
+#include <emmintrin.h>
 
 #include <cstdint>
 
@@ -9,56 +12,40 @@ namespace tavi::turned {
 
 /// The filter weighs neighbours by 7 bits of the fraction, so the four weights add up to 2^14.
 constexpr int weightBits = 7;
-constexpr std::uint32_t weightOne = 1U << weightBits;
+constexpr int weightOne = 1 << weightBits;
 
-/// The blue and red channels, and the green and alpha ones, each 32 bits apart: four weighted sums
-/// of a channel fit there without reaching the next.
-inline std::uint64_t evenChannels(std::uint32_t p) {
-    return (p & 0xFFU) | (std::uint64_t{p & 0xFF0000U} << 16);
-}
-inline std::uint64_t oddChannels(std::uint32_t p) {
-    return ((p >> 8) & 0xFFU) | (std::uint64_t{p >> 24} << 32);
-}
-
-/// Between four neighbours, `wx` and `wy` of `weightOne` of the way to the right and bottom ones;
-/// the sums are cut, not rounded.
-inline std::uint32_t filtered(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl,
-                              std::uint32_t br, std::uint32_t wx, std::uint32_t wy) {
-    const std::uint64_t wtl = (weightOne - wx) * (weightOne - wy), wtr = wx * (weightOne - wy);
-    const std::uint64_t wbl = (weightOne - wx) * wy, wbr = wx * wy;
-    const std::uint64_t even = evenChannels(tl) * wtl + evenChannels(tr) * wtr +
-                               evenChannels(bl) * wbl + evenChannels(br) * wbr;
-    const std::uint64_t odd = oddChannels(tl) * wtl + oddChannels(tr) * wtr +
-                              oddChannels(bl) * wbl + oddChannels(br) * wbr;
-    constexpr int shift = 2 * weightBits;
-    return static_cast<std::uint32_t>(((even >> shift) & 0xFF) | ((odd >> shift) & 0xFF) << 8 |
-                                      ((even >> (32 + shift)) & 0xFF) << 16 |
-                                      ((odd >> (32 + shift)) & 0xFF) << 24);
+/// Between a pixel and the one to its right (`top`) and the two below them (`bottom`), `wx` and
+/// `wy` of `weightOne` of the way to the right and down; in 16-bit lanes. The sums are exact until
+/// the last step, which cuts them rather than rounding.
+inline __m128i filtered(__m128i top, __m128i bottom, int wx, int wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i down = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(top, zero),
+                        _mm_set1_epi16(static_cast<short>(weightOne - wy))),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(static_cast<short>(wy))));
+    // Each channel of the left column beside the same of the right one, to be weighed in one go.
+    const __m128i sideBySide = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
+    const __m128i across = _mm_madd_epi16(sideBySide, _mm_set1_epi32(wx << 16 | (weightOne - wx)));
+    const __m128i channels = _mm_srli_epi32(across, 2 * weightBits);
+    return _mm_packs_epi32(channels, channels);
 }
 
-/// Each channel times `a` / 255, rounded; two channels at a time, 16 bits apart.
-inline std::uint32_t times(std::uint32_t p, std::uint32_t a) {
-    constexpr std::uint32_t mask = 0x00FF00FF, half = 0x00800080;
-    std::uint32_t even = (p & mask) * a + half;
-    std::uint32_t odd = ((p >> 8) & mask) * a + half;
-    even = ((even + ((even >> 8) & mask)) >> 8) & mask;
-    odd = ((odd + ((odd >> 8) & mask)) >> 8) & mask;
-    return even | odd << 8;
+/// Each 16-bit channel times `by` / 255, rounded.
+inline __m128i times(__m128i channels, __m128i by) {
+    const __m128i product = _mm_adds_epu16(_mm_mullo_epi16(channels, by), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
 }
 
-/// Adds channel to channel, each stopping at 255.
-inline std::uint32_t plus(std::uint32_t p, std::uint32_t q) {
-    constexpr std::uint32_t mask = 0x00FF00FF, carry = 0x10000100;
-    std::uint32_t even = (p & mask) + (q & mask);
-    std::uint32_t odd = ((p >> 8) & mask) + ((q >> 8) & mask);
-    even = (even | (carry - ((even >> 8) & mask))) & mask;
-    odd = (odd | (carry - ((odd >> 8) & mask))) & mask;
-    return even | odd << 8;
-}
-
-/// `source` over `canvas`, both premultiplied.
-inline std::uint32_t over(std::uint32_t source, std::uint32_t canvas) {
-    return plus(source, times(canvas, 255 - (source >> 24)));
+/// `source`, in 16-bit lanes, over the canvas pixel `canvas`; each channel stops at 255.
+inline std::uint32_t over(__m128i source, std::uint32_t canvas) {
+    const __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i through = _mm_xor_si128(alpha, _mm_set1_epi16(0xFF));
+    const __m128i under =
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(canvas)), _mm_setzero_si128());
+    const __m128i sum =
+        _mm_adds_epu8(_mm_packus_epi16(source, source),
+                      _mm_packus_epi16(times(under, through), times(under, through)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(sum));
 }
 
 } // namespace tavi::turned
