@@ -5,7 +5,6 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace tavi {
@@ -80,6 +79,56 @@ void narrow(int& from, int& to, Fixed start, Fixed step, Fixed low, Fixed high) 
     to = static_cast<int>(std::clamp<Fixed>(last + 1, from, to));
 }
 
+/// The pixels of a picture, and none beyond its edges.
+struct Picture {
+    const std::uint32_t* pixels;
+    unsigned width, height;
+
+    int at(int x, int y) const {
+        return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height
+                   ? static_cast<int>(pixels[static_cast<std::ptrdiff_t>(y) * width + x])
+                   : 0;
+    }
+
+    /// The pixel at (x, y) and the one to its right into `upper`, the two below them into `lower`.
+    void fourAt(int x, int y, __m128i& upper, __m128i& lower) const {
+        if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
+            const std::uint32_t* near = pixels + static_cast<std::ptrdiff_t>(y) * width + x;
+            upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
+            lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
+        } else {
+            upper = _mm_set_epi32(0, 0, at(x + 1, y), at(x, y));
+            lower = _mm_set_epi32(0, 0, at(x + 1, y + 1), at(x, y + 1));
+        }
+    }
+};
+
+/// Lays columns [from, to) of canvas row `row`, the first of them at `pixel`.
+void layRow(const Picture& picture, const Map& map, std::uint8_t veil, int row, int from, int to,
+            std::uint32_t* pixel) {
+    const __m128i zero = _mm_setzero_si128(), veiled = _mm_set1_epi16(veil);
+    Fixed x = map.x(from, row) - half, y = map.y(from, row) - half;
+    for (int column = from; column < to; ++column, ++pixel, x += map.xx, y += map.yx) {
+        __m128i upper, lower;
+        picture.fourAt(static_cast<int>(x >> 16), static_cast<int>(y >> 16), upper, lower);
+        const __m128i clear = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), zero);
+        if ((_mm_movemask_epi8(clear) & 0xFF) == 0xFF)
+            continue;
+        constexpr int fraction = 16 - turned::weightBits;
+        const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
+        const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
+        __m128i laid = turned::filtered(upper, lower, wx, wy);
+        if (veil != 255)
+            laid = turned::times(laid, veiled);
+        const auto packed =
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+        if (packed >> 24 == 255)
+            *pixel = packed;
+        else if (packed != 0)
+            *pixel = turned::over(laid, *pixel);
+    }
+}
+
 } // namespace
 
 void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transform& toSource,
@@ -89,55 +138,19 @@ void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transfo
     box.bottom = std::min(box.bottom, pixman_image_get_height(canvas));
     const Map map(toSource);
     const PixelSize size = picture.size();
-    if (veil == 0 || box.left >= box.right || box.top >= box.bottom || !walkable(map, box, size))
+    if (veil == 0 || box.left >= box.right || box.top >= box.bottom || size.width <= 0 ||
+        size.height <= 0 || !walkable(map, box, size))
         return;
-    const std::uint32_t* source = picture.pixels().data();
-    std::uint32_t* target = pixman_image_get_data(canvas);
-    const auto width = static_cast<unsigned>(size.width);
-    const auto height = static_cast<unsigned>(size.height);
+    const Picture source{picture.pixels().data(), static_cast<unsigned>(size.width),
+                         static_cast<unsigned>(size.height)};
+    std::uint32_t* const pixels = pixman_image_get_data(canvas);
     const std::ptrdiff_t stride = pixman_image_get_stride(canvas) / 4;
-    const auto at = [&](int x, int y) {
-        return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height
-                   ? static_cast<int>(source[static_cast<std::ptrdiff_t>(y) * width + x])
-                   : 0;
-    };
-    const __m128i zero = _mm_setzero_si128(), veiled = _mm_set1_epi16(veil);
     for (int row = box.top; row < box.bottom; ++row) {
         // Only the columns where at least one of the four neighbours lies in the picture.
         int from = box.left, to = box.right;
         narrow(from, to, map.x(0, row) - half, map.xx, -one, size.width * one - 1);
         narrow(from, to, map.y(0, row) - half, map.yx, -one, size.height * one - 1);
-        Fixed x = map.x(from, row) - half, y = map.y(from, row) - half;
-        std::uint32_t* pixel = target + row * stride + from;
-        for (int column = from; column < to; ++column, ++pixel, x += map.xx, y += map.yx) {
-            const auto left = static_cast<int>(x >> 16), top = static_cast<int>(y >> 16);
-            __m128i upper, lower;
-            if (static_cast<unsigned>(left) < width - 1 &&
-                static_cast<unsigned>(top) < height - 1) {
-                const std::uint32_t* near =
-                    source + static_cast<std::ptrdiff_t>(top) * width + left;
-                upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
-                lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
-            } else {
-                upper = _mm_set_epi32(0, 0, at(left + 1, top), at(left, top));
-                lower = _mm_set_epi32(0, 0, at(left + 1, top + 1), at(left, top + 1));
-            }
-            const __m128i clear = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), zero);
-            if ((_mm_movemask_epi8(clear) & 0xFF) == 0xFF)
-                continue;
-            constexpr int fraction = 16 - turned::weightBits;
-            const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
-            const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
-            __m128i laid = turned::filtered(upper, lower, wx, wy);
-            if (veil != 255)
-                laid = turned::times(laid, veiled);
-            const auto packed =
-                static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
-            if (packed >> 24 == 255)
-                *pixel = packed;
-            else if (packed != 0)
-                *pixel = turned::over(laid, *pixel);
-        }
+        layRow(source, map, veil, row, from, to, pixels + row * stride + from);
     }
 }
 
