@@ -1,6 +1,7 @@
 #include "platform/painter.h"
 
 #include "platform/handles.h"
+#include "platform/turned.h"
 
 #include <pixman.h>
 
@@ -44,12 +45,16 @@ Rect snapped(const Rect& box) {
     return {std::round(box.x), std::round(box.y), 1.0 * size.width, 1.0 * size.height};
 }
 
+/// Neither turned, skewed nor mirrored.
+bool upright(const Matrix& m) {
+    return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+}
+
 /// A picture that is turned, mirrored or gliding cannot simply be copied to whole pixels.
 bool needsTransform(const Drawing& drawing) {
-    const Matrix& m = drawing.placement.matrix;
-    const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
     const auto* picture = std::get_if<PictureLook>(&drawing.look);
-    return picture && (!upright || picture->sampling == Sampling::gliding);
+    return picture &&
+           (!upright(drawing.placement.matrix) || picture->sampling == Sampling::gliding);
 }
 
 /// The picture's own size, halved for as long as that stays above the size it is drawn at. A
@@ -171,6 +176,16 @@ void Painter::lay(pixman_image_t* target, const Layer& layer, const Rect& within
     const auto transform = inverse(layer.matrix);
     if (area.empty() || !transform)
         return;
+    const auto veil = static_cast<std::uint16_t>(layer.alpha * 0xFFFF);
+    if (!layer.aligned && !upright(layer.matrix)) {
+        // Pixman blends the whole box around a turned figure, mostly nothing; this gives the same
+        // bytes and keeps to the figure.
+        const int left = whole(area.x), top = whole(area.y);
+        layTurned(target, layer.source->bitmap(), *transform,
+                  static_cast<std::uint8_t>(layer.alpha < 1 ? veil >> 8 : 255),
+                  {left, top, left + whole(area.width), top + whole(area.height)});
+        return;
+    }
     const Image image = sharing(layer.source->bitmap());
     pixman_image_t* source = image.get();
     pixman_image_set_transform(source, layer.aligned ? nullptr : &*transform);
@@ -178,9 +193,9 @@ void Painter::lay(pixman_image_t* target, const Layer& layer, const Rect& within
     const Point from = layer.aligned ? Point{area.x - layer.matrix.tx, area.y - layer.matrix.ty}
                                      : Point{area.x, area.y};
 
-    const pixman_color_t veil{0, 0, 0, static_cast<std::uint16_t>(layer.alpha * 0xFFFF)};
+    const pixman_color_t colour{0, 0, 0, veil};
     const Handle<pixman_image_t, pixman_image_unref> mask(
-        layer.alpha < 1 ? pixman_image_create_solid_fill(&veil) : nullptr);
+        layer.alpha < 1 ? pixman_image_create_solid_fill(&colour) : nullptr);
     pixman_image_composite32(PIXMAN_OP_OVER, source, mask.get(), target, whole(from.x),
                              whole(from.y), 0, 0, whole(area.x), whole(area.y), whole(area.width),
                              whole(area.height));

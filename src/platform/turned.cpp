@@ -1,0 +1,157 @@
+#include "platform/turned.h"
+
+#include "platform/turned_pixels.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace tavi {
+namespace {
+
+using Fixed = std::int64_t;
+constexpr Fixed one = 0x10000, half = one / 2;
+
+/// Where the centre of canvas pixel (x, y) falls in the picture, in 16.16 fixed point, rounded
+/// as pixman rounds it.
+struct Map {
+    Fixed xx, xy, x0, yx, yy, y0;
+
+    explicit Map(const pixman_transform& t)
+        : xx(t.matrix[0][0]), xy(t.matrix[0][1]),
+          x0(t.matrix[0][2] + (((xx + xy) * half + half) >> 16)), yx(t.matrix[1][0]),
+          yy(t.matrix[1][1]), y0(t.matrix[1][2] + (((yx + yy) * half + half) >> 16)) {}
+
+    Fixed x(Fixed column, Fixed row) const { return xx * column + xy * row + x0; }
+    Fixed y(Fixed column, Fixed row) const { return yx * column + yy * row + y0; }
+};
+
+bool fits16(Fixed value) {
+    return value >= std::numeric_limits<std::int16_t>::min() &&
+           value <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool fits32(Fixed value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+/// Pixman walks a box in 16.16 fixed point and refuses one where that could overflow, judged by
+/// the pixels one beyond each side.
+bool walkable(const Map& map, const PixelBox& box, PixelSize picture) {
+    if (!fits16(box.left - 1) || !fits16(box.top - 1) || !fits16(box.right + 1) ||
+        !fits16(box.bottom + 1) || picture.width >= 0x7FFF || picture.height >= 0x7FFF)
+        return false;
+    Fixed left = std::numeric_limits<Fixed>::max(), right = std::numeric_limits<Fixed>::min();
+    Fixed top = left, bottom = right;
+    for (const Fixed column : {box.left - 1, box.right})
+        for (const Fixed row : {box.top - 1, box.bottom}) {
+            const Fixed x = map.x(column, row), y = map.y(column, row);
+            if (!fits32(x) || !fits32(y))
+                return false;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    constexpr Fixed margin = 8;
+    return fits32(left - half - margin) && fits32(top - half - margin) &&
+           fits32(right + half + margin) && fits32(bottom + half + margin);
+}
+
+Fixed floorDivision(Fixed a, Fixed b) {
+    const Fixed quotient = a / b;
+    return quotient - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+/// Narrows [from, to) to the columns where start + step * column lies within [low, high].
+void narrow(int& from, int& to, Fixed start, Fixed step, Fixed low, Fixed high) {
+    if (step == 0) {
+        if (start < low || start > high)
+            to = from;
+        return;
+    }
+    if (step < 0)
+        std::swap(low, high);
+    // The first column at or past the low end, and the last one before the high end.
+    const Fixed first = -floorDivision(start - low, step);
+    const Fixed last = floorDivision(high - start, step);
+    from = static_cast<int>(std::clamp<Fixed>(first, from, to));
+    to = static_cast<int>(std::clamp<Fixed>(last + 1, from, to));
+}
+
+/// The pixels of a picture, and none beyond its edges.
+struct Picture {
+    const std::uint32_t* pixels;
+    unsigned width, height;
+
+    int at(int x, int y) const {
+        return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height
+                   ? static_cast<int>(pixels[static_cast<std::ptrdiff_t>(y) * width + x])
+                   : 0;
+    }
+
+    /// The pixel at (x, y) and the one to its right into `upper`, the two below them into `lower`.
+    void fourAt(int x, int y, __m128i& upper, __m128i& lower) const {
+        if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
+            const std::uint32_t* near = pixels + static_cast<std::ptrdiff_t>(y) * width + x;
+            upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
+            lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
+        } else {
+            upper = _mm_set_epi32(0, 0, at(x + 1, y), at(x, y));
+            lower = _mm_set_epi32(0, 0, at(x + 1, y + 1), at(x, y + 1));
+        }
+    }
+};
+
+/// Lays columns [from, to) of canvas row `row`, the first of them at `pixel`.
+void layRow(const Picture& picture, const Map& map, std::uint8_t veil, int row, int from, int to,
+            std::uint32_t* pixel) {
+    const __m128i zero = _mm_setzero_si128(), veiled = _mm_set1_epi16(veil);
+    Fixed x = map.x(from, row) - half, y = map.y(from, row) - half;
+    for (int column = from; column < to; ++column, ++pixel, x += map.xx, y += map.yx) {
+        __m128i upper, lower;
+        picture.fourAt(static_cast<int>(x >> 16), static_cast<int>(y >> 16), upper, lower);
+        const __m128i clear = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), zero);
+        if ((_mm_movemask_epi8(clear) & 0xFF) == 0xFF)
+            continue;
+        constexpr int fraction = 16 - turned::weightBits;
+        const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
+        const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
+        __m128i laid = turned::filtered(upper, lower, wx, wy);
+        if (veil != 255)
+            laid = turned::times(laid, veiled);
+        const auto packed =
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+        if (packed >> 24 == 255)
+            *pixel = packed;
+        else if (packed != 0)
+            *pixel = turned::over(laid, *pixel);
+    }
+}
+
+} // namespace
+
+void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transform& toSource,
+               std::uint8_t veil, PixelBox box) {
+    box.left = std::max(box.left, 0), box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, pixman_image_get_width(canvas));
+    box.bottom = std::min(box.bottom, pixman_image_get_height(canvas));
+    const Map map(toSource);
+    const PixelSize size = picture.size();
+    if (veil == 0 || box.left >= box.right || box.top >= box.bottom || size.width <= 0 ||
+        size.height <= 0 || !walkable(map, box, size))
+        return;
+    const Picture source{picture.pixels().data(), static_cast<unsigned>(size.width),
+                         static_cast<unsigned>(size.height)};
+    std::uint32_t* const pixels = pixman_image_get_data(canvas);
+    const std::ptrdiff_t stride = pixman_image_get_stride(canvas) / 4;
+    for (int row = box.top; row < box.bottom; ++row) {
+        // Only the columns where at least one of the four neighbours lies in the picture.
+        int from = box.left, to = box.right;
+        narrow(from, to, map.x(0, row) - half, map.xx, -one, size.width * one - 1);
+        narrow(from, to, map.y(0, row) - half, map.yx, -one, size.height * one - 1);
+        layRow(source, map, veil, row, from, to, pixels + row * stride + from);
+    }
+}
+
+} // namespace tavi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <cstdint>
+
+struct pixman_transform;
+
+namespace tavi {
+
+/// Whole pixels of the canvas: the left and top ones in, the right and bottom ones out.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Lays a turned, skewed or mirrored picture over the canvas inside `box`, filtered between its
+/// four nearest pixels, with the very bytes that pixman's OVER gives. Pixman fetches and blends the
+/// whole box around such a figure, most of it outside the picture; this visits only the pixels
+/// that the picture reaches. `toSource` takes canvas pixels back to the picture's; `veil` is the
+/// opacity that the whole picture is laid with, 0 to 255.
+///
+/// A pixel depends on its position alone, so the bands of a box come out as the whole box would;
+/// only a box in which some position would not fit pixman's 16.16 fixed point is left alone
+/// entirely, as pixman leaves it.
+void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transform& toSource,
+               std::uint8_t veil, PixelBox box);
+
+} // namespace tavi
