@@ -12,7 +12,9 @@
 namespace tavi {
 namespace {
 
-constexpr std::size_t cachedScreens = 4;
+/// With four screens of pictures, every stage decoded its pad and the figures of its clips again;
+/// six keep most of them from one stage to the next.
+constexpr std::size_t cachedScreens = 6;
 /// Fewer pixels than this cost less to paint on one thread than to share out.
 constexpr double pixelsPerBand = 65536;
 
