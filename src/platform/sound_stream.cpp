@@ -49,15 +49,11 @@ SoundStream::SoundStream(std::span<const unsigned char> file, long skipped, int 
 SoundStream::~SoundStream() = default;
 
 void SoundStream::fill(std::span<Uint8> out) {
-    while (!out.empty()) {
-        const int got =
-            SDL_AudioStreamGet(converter_.get(), out.data(), static_cast<int>(out.size()));
-        if (got > 0)
-            out = out.subspan(static_cast<std::size_t>(got));
-        else if (!decode())
-            break;
+    const int wanted = static_cast<int>(out.size());
+    while (SDL_AudioStreamAvailable(converter_.get()) < wanted && decode()) {
     }
-    std::ranges::fill(out, Uint8{0});
+    const int got = std::max(SDL_AudioStreamGet(converter_.get(), out.data(), wanted), 0);
+    std::ranges::fill(out.subspan(static_cast<std::size_t>(got)), Uint8{0});
 }
 
 void SDLCALL SoundStream::effect(int /*channel*/, void* samples, int bytes, void* stream) {
@@ -106,6 +102,7 @@ bool SoundStream::restart() {
     return true;
 }
 
+/// Whether there may be more.
 bool SoundStream::decode() {
     std::size_t done = 0;
     const int result = mpg123_read(decoder(), decoded_.data(), decoded_.size(), &done);
@@ -119,7 +116,7 @@ bool SoundStream::decode() {
     }
     playsLeft_ = 0;
     SDL_AudioStreamFlush(converter_.get());
-    return SDL_AudioStreamAvailable(converter_.get()) > 0;
+    return false;
 }
 
 } // namespace tavi

@@ -11,8 +11,8 @@ struct mpg123_handle_struct;
 
 namespace tavi {
 
-/// One play of a long sound, decoded while it sounds: decoded whole, a minute of music would hold
-/// ten megabytes for as long as the game runs. It sounds exactly as the sound decoded whole.
+/// A long sound decoded while it plays: decoded whole, a minute of music would hold ten megabytes
+/// for as long as the game runs. It sounds exactly as the sound decoded whole.
 class SoundStream {
 public:
     static constexpr int sampleRate = 44100;
@@ -31,7 +31,8 @@ public:
 
     /// The next frames, then silence once the last play is over.
     void fill(std::span<Uint8> out);
-    /// The same as a channel effect of the mixer, which hands over its samples to be replaced.
+    /// fill() in the shape of a channel effect, to which the mixer hands a copy of what the channel
+    /// plays.
     static void SDLCALL effect(int channel, void* samples, int bytes, void* stream);
 
 private:
