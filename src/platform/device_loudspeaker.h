@@ -12,8 +12,9 @@ namespace tavi {
 
 class Mixer;
 
-/// The real loudspeaker. Decoding a piece of music takes longer than a frame, so the mixer is given
-/// its orders, in turn, on a thread that touches nothing of the game.
+/// The real loudspeaker. Opening the device can wait on a sound server, and a sound is decoded at
+/// its first play, so the mixer is given its orders, in turn, on a thread that touches nothing of
+/// the game.
 class DeviceLoudspeaker : public Loudspeaker {
 public:
     DeviceLoudspeaker();

@@ -139,5 +139,16 @@ TEST_F(Mixing, StoppingAPlayThatHasEndedSparesTheNextInItsSlot) {
     EXPECT_EQ(playing(), 0);
 }
 
+TEST_F(Mixing, AChannelIsFreeAgainOnceItsPlayIsStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    for (Loudspeaker::PlayId id = 1; id <= 100; ++id) {
+        mixer.play(id, id % 2 ? "timer.mp3" : "menu.mp3", {.loops = 999});
+        mixer.stop(id);
+    }
+    mixer.play(101, "menu.mp3", {.loops = 999});
+    EXPECT_EQ(playing(), 1);
+}
+
 } // namespace
 } // namespace tavi
