@@ -51,8 +51,9 @@ std::shared_future<Bitmap> BitmapCache::make(const Look& look, PixelSize size) {
     // Only pictures make room: a caption must not push out the layers of a screen that is over
     // budget.
     makeRoom(size);
-    const auto file = embeddedFile(std::get<PictureLook>(look).file);
-    const bool smooth = std::get<PictureLook>(look).sampling != Sampling::unsmoothed;
+    const auto& picture = std::get<PictureLook>(look);
+    const auto file = embeddedFile(picture.file);
+    const bool smooth = picture.sampling != Sampling::unsmoothed;
     return decoders_.run([file, size, smooth] { return Bitmap::decode(file, size, smooth); });
 }
 

@@ -42,9 +42,9 @@ inline std::uint32_t over(__m128i source, std::uint32_t canvas) {
     const __m128i through = _mm_xor_si128(alpha, _mm_set1_epi16(0xFF));
     const __m128i under =
         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(canvas)), _mm_setzero_si128());
+    const __m128i left = times(under, through);
     const __m128i sum =
-        _mm_adds_epu8(_mm_packus_epi16(source, source),
-                      _mm_packus_epi16(times(under, through), times(under, through)));
+        _mm_adds_epu8(_mm_packus_epi16(source, source), _mm_packus_epi16(left, left));
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(sum));
 }
 
