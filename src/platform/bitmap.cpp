@@ -1,12 +1,12 @@
 #include "platform/bitmap.h"
 
+#include "platform/page_pool.h"
 #include "platform/picture_file.h"
 #include "platform/row_band.h"
 #include "platform/row_reader.h"
 
 #include <SDL_image.h>
 #include <pixman.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ public:
     void next(std::span<std::uint32_t> row) override {
         if (!made_ || made_->first == bandRows) {
             if (!made_)
-                made_.emplace(0, Bitmap({size_.width, bandRows}));
+                made_.emplace(0, Bitmap::blank({size_.width, bandRows}));
             fill(made_->second, 0, top_);
             top_ += bandRows;
             made_->first = 0;
@@ -97,23 +97,31 @@ PixelSize inPixels(Size size) {
 }
 
 void Bitmap::Release::operator()(pixman_image* image) const {
-    munmap(pixman_image_get_data(image),
-           bytesOf({pixman_image_get_width(image), pixman_image_get_height(image)}));
+    PagePool::shared().give(
+        {reinterpret_cast<std::byte*>(pixman_image_get_data(image)),
+         bytesOf({pixman_image_get_width(image), pixman_image_get_height(image)})});
     pixman_image_unref(image);
 }
 
-Bitmap::Bitmap(PixelSize size) {
-    // Pages of its own: on the heap, bitmaps of ever-changing sizes leave holes that never close.
-    void* pages = mmap(nullptr, bytesOf(size), PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (pages != MAP_FAILED)
-        image_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height,
-                                              static_cast<std::uint32_t*>(pages), size.width * 4));
-    if (!image_)
-        throw std::bad_alloc();
+Bitmap::Bitmap(PixelSize size) : Bitmap(blank(size)) {
+    std::ranges::fill(pixels(), 0);
 }
 
-Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(PixelSize{surface.w, surface.h}) {
+Bitmap Bitmap::blank(PixelSize size) {
+    // Pages of its own: on the heap, bitmaps of ever-changing sizes leave holes that never close.
+    const std::span<std::byte> pages = PagePool::shared().take(bytesOf(size));
+    Bitmap bitmap;
+    bitmap.image_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height,
+                                                 reinterpret_cast<std::uint32_t*>(pages.data()),
+                                                 size.width * 4));
+    if (!bitmap.image_) {
+        PagePool::shared().give(pages);
+        throw std::bad_alloc();
+    }
+    return bitmap;
+}
+
+Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(blank({surface.w, surface.h})) {
     RowReader(surface).read(0, pixels());
 }
 
@@ -122,7 +130,7 @@ Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, boo
     const PixelSize own = rows.size();
     if (own == wanted) {
         // As on the widest screens, where pictures have a pixel for each pixel of the screen.
-        Bitmap result(own);
+        Bitmap result = blank(own);
         const auto width = static_cast<std::size_t>(own.width);
         for (auto row = result.pixels(); !row.empty(); row = row.subspan(width))
             rows.next(row.first(width));
@@ -136,7 +144,7 @@ Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, boo
         at = nextStage(at, wanted);
         stages.emplace_back(stages.empty() ? static_cast<Rows&>(rows) : stages.back(), at, smooth);
     }
-    Bitmap result(wanted);
+    Bitmap result = blank(wanted);
     for (int top = 0; top < wanted.height; top += bandRows)
         stages.back().fill(result, top, top);
     return result;
@@ -159,7 +167,7 @@ Bitmap Bitmap::resized(PixelSize wanted) && {
     wanted = {std::max(1, wanted.width), std::max(1, wanted.height)};
     Bitmap result = std::move(*this);
     while (result.size() != wanted) {
-        Bitmap next(nextStage(result.size(), wanted));
+        Bitmap next = blank(nextStage(result.size(), wanted));
         stretch(result, 0, ratioOf(result.size(), next.size()), true, next, 0, next.size().height);
         result = std::move(next);
     }

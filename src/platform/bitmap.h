@@ -28,6 +28,8 @@ public:
     /// A transparent one.
     explicit Bitmap(PixelSize size);
     explicit Bitmap(const SDL_Surface& surface);
+    /// For a caller that overwrites every pixel: until then they hold anything.
+    static Bitmap blank(PixelSize size);
     /// From the bytes of a PNG or JPEG file, filtered unless it is enlarged and `smooth` is off.
     static Bitmap decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth);
 
@@ -42,6 +44,8 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
+    Bitmap() = default;
+
     struct Release {
         void operator()(pixman_image* image) const;
     };

@@ -1,6 +1,7 @@
 #include "platform/bitmap_cache.h"
 
 #include "platform/embedded.h"
+#include "platform/page_pool.h"
 #include "platform/picture_file.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ BitmapCache::BitmapCache(std::size_t budget) : budget_(budget), decoders_(decode
 void BitmapCache::beginFrame() {
     for (Entry& entry : entries_)
         entry.inUse = false;
+}
+
+void BitmapCache::readyMemory() {
+    if (PagePool::shared().lacking())
+        decoders_.run([] { PagePool::shared().topUp(); });
 }
 
 const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {

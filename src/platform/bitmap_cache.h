@@ -28,6 +28,8 @@ public:
     explicit BitmapCache(std::size_t budget);
 
     void beginFrame();
+    /// Readies memory for pictures to come, while nothing waits for it.
+    void readyMemory();
     /// The entry stays valid until the next frame begins. A new picture is decoded while the
     /// frame goes on, side by side with the other new ones.
     const Entry& get(const Look& look, PixelSize size);

@@ -1,6 +1,7 @@
 #include "platform/painter.h"
 
 #include "platform/handles.h"
+#include "platform/page_pool.h"
 #include "platform/turned.h"
 
 #include <pixman.h>
@@ -15,6 +16,8 @@ namespace {
 /// With four screens of pictures, every stage decoded its pad and the figures of its clips again;
 /// six keep most of them from one stage to the next.
 constexpr std::size_t cachedScreens = 6;
+/// Memory kept ready for new pictures, in screens: a new screen of the story brings about two.
+constexpr std::size_t readyScreens = 2;
 /// Fewer pixels than this cost less to paint on one thread than to share out.
 constexpr double pixelsPerBand = 65536;
 
@@ -89,12 +92,17 @@ int whole(double length) {
 
 Painter::Painter(Size size)
     : whole_{0, 0, size.width, size.height}, canvas_(inPixels(size)),
-      cache_(cachedScreens * canvas_.pixels().size()), workers_(helpers()) {}
+      cache_(cachedScreens * canvas_.pixels().size()), workers_(helpers()) {
+    PagePool::shared().keep(readyScreens * canvas_.pixels().size_bytes());
+}
 
 Rect Painter::paint(Scene scene) {
     const Rect area = changedArea(scene);
     if (!area.empty())
         repaint(scene, area);
+    // The pictures of this frame are there, so the memory for those of the next ones can be
+    // readied without slowing these.
+    cache_.readyMemory();
     shown_ = std::move(scene);
     return area;
 }

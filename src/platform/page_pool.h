@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace tavi {
+
+/// Memory for bitmaps. Fresh pages are slow to come by, and on some machines one thread at a time
+/// gets them, so the pages of a bitmap that goes are kept for the next, and a few more are readied
+/// while nothing waits for them.
+class PagePool {
+public:
+    static PagePool& shared();
+
+    /// Pages for at least `bytes`, holding whatever was there before.
+    std::span<std::byte> take(std::size_t bytes);
+    /// Takes back what `take` gave, whatever its size was rounded to.
+    void give(std::span<std::byte> pages);
+
+    /// How much it keeps and readies; beyond that, pages go back to the system.
+    void keep(std::size_t bytes);
+    /// Readies pages up to what it keeps. Slow: meant for a thread that nothing waits for.
+    void topUp();
+    /// Whether fewer are ready than it keeps.
+    bool lacking() const;
+
+private:
+    std::span<std::byte> fresh(std::size_t bytes) const;
+    void trim();
+
+    mutable std::mutex mutex_;
+    std::vector<std::span<std::byte>> spare_;
+    std::size_t spareBytes_ = 0, kept_ = 0;
+    std::atomic<bool> toppingUp_ = false;
+};
+
+} // namespace tavi
