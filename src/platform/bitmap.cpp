@@ -6,6 +6,7 @@
 #include "platform/row_reader.h"
 
 #include <SDL_image.h>
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -27,6 +28,58 @@ PixelSize nextStage(PixelSize from, PixelSize wanted) {
             std::max(wanted.height, (from.height + 1) / 2)};
 }
 
+/// Pixman's bilinear filter where the columns match one for one, so that only rows are mixed: the
+/// same bytes, several times sooner. It is what the pictures of the widest screens need, which are
+/// only made taller. Says whether the transform was of that kind.
+bool mixRows(const Bitmap& source, const pixman_transform_t& transform, Bitmap& target, int top,
+             int rows) {
+    using Fixed = std::int64_t;
+    constexpr Fixed one = pixman_fixed_1, half = one / 2;
+    const auto& m = transform.matrix;
+    const PixelSize from = source.size(), to = target.size();
+    if (m[0][0] != one || m[0][1] != 0 || m[0][2] != 0 || m[1][0] != 0 || from.width != to.width)
+        return false;
+    // Where the centre of each row falls, less half a pixel, in 16.16 fixed point and rounded as
+    // pixman rounds it; 7 bits of the fraction weigh the row below.
+    const Fixed step = m[1][1], first = m[1][2] + ((step * half + half) >> 16) - half;
+    constexpr int weightBits = 7;
+    const auto width = static_cast<std::size_t>(to.width);
+    const __m128i zero = _mm_setzero_si128();
+    for (int row = std::max(top, 0); row < std::min(top + rows, to.height); ++row) {
+        const Fixed y = first + step * (row - top);
+        const auto near = static_cast<int>(y >> 16);
+        const auto below = static_cast<short>((y >> (16 - weightBits)) & ((1 << weightBits) - 1));
+        const auto rowOf = [&](int index) {
+            return source.pixels().subspan(
+                static_cast<std::size_t>(std::clamp(index, 0, from.height - 1)) * width, width);
+        };
+        const std::uint32_t *upper = rowOf(near).data(), *lower = rowOf(near + 1).data();
+        std::uint32_t* out = target.pixels().subspan(static_cast<std::size_t>(row) * width).data();
+        const __m128i aboveWeight = _mm_set1_epi16(static_cast<short>((1 << weightBits) - below));
+        const __m128i belowWeight = _mm_set1_epi16(below);
+        const auto mix = [&](__m128i a, __m128i b) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(a, aboveWeight), _mm_mullo_epi16(b, belowWeight)),
+                weightBits);
+        };
+        std::size_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+            const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+            const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+        }
+        for (; x < width; ++x) {
+            const __m128i a = _mm_cvtsi32_si128(static_cast<int>(upper[x]));
+            const __m128i b = _mm_cvtsi32_si128(static_cast<int>(lower[x]));
+            const __m128i mixed = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+        }
+    }
+    return true;
+}
+
 /// Fills `rows` rows of `target` from `top` on. A pixel there is `ratio` pixels of `source`, whose
 /// row `sourceTop` falls on the first.
 void stretch(const Bitmap& source, double sourceTop, Point ratio, bool smooth, Bitmap& target,
@@ -34,6 +87,8 @@ void stretch(const Bitmap& source, double sourceTop, Point ratio, bool smooth, B
     const pixman_f_transform_t exact{{{ratio.x, 0, 0}, {0, ratio.y, sourceTop}, {0, 0, 1}}};
     pixman_transform_t transform;
     pixman_transform_from_pixman_f_transform(&transform, &exact);
+    if (smooth && mixRows(source, transform, target, top, rows))
+        return;
     pixman_image_set_transform(source.image(), &transform);
     pixman_image_set_filter(source.image(), smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);

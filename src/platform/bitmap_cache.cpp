@@ -22,7 +22,8 @@ std::shared_future<Bitmap> ready(Bitmap bitmap) {
 
 } // namespace
 
-BitmapCache::BitmapCache(std::size_t budget) : budget_(budget), decoders_(decoderCount()) {}
+BitmapCache::BitmapCache(std::size_t budget, std::size_t ready)
+    : budget_(budget), ready_(ready), decoders_(decoderCount()) {}
 
 void BitmapCache::beginFrame() {
     for (Entry& entry : entries_)
@@ -30,6 +31,12 @@ void BitmapCache::beginFrame() {
 }
 
 void BitmapCache::readyMemory() {
+    // Within the budget, so that the memory at hand never adds to the most the game needs.
+    std::size_t used = 0;
+    for (const Entry& entry : entries_)
+        used += static_cast<std::size_t>(entry.size.width * entry.size.height);
+    const std::size_t room = used < budget_ ? budget_ - used : 0;
+    PagePool::shared().keep(std::min(room, ready_) * sizeof(std::uint32_t));
     if (PagePool::shared().lacking())
         decoders_.run([] { PagePool::shared().topUp(); });
 }

@@ -24,8 +24,9 @@ public:
         const Bitmap& bitmap() const { return made.get(); }
     };
 
-    /// Beyond `budget` pixels, entries that this frame has not used make room.
-    explicit BitmapCache(std::size_t budget);
+    /// Beyond `budget` pixels, entries that this frame has not used make room. Memory for `ready`
+    /// more is kept at hand while the entries leave room for it.
+    BitmapCache(std::size_t budget, std::size_t ready);
 
     void beginFrame();
     /// Readies memory for pictures to come, while nothing waits for it.
@@ -38,7 +39,7 @@ private:
     std::shared_future<Bitmap> make(const Look& look, PixelSize size);
     void makeRoom(PixelSize size);
 
-    std::size_t budget_;
+    std::size_t budget_, ready_;
     std::list<Entry> entries_; ///< The most recently used first.
     Typesetter typesetter_;
     JobQueue decoders_; ///< Last, so that it goes before the entries whose pictures it makes.

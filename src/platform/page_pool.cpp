@@ -22,10 +22,27 @@ bool bySize(std::span<std::byte> a, std::span<std::byte> b) {
     return a.size() < b.size();
 }
 
+/// Gives pages another address. Pages that were put together before lie in several mappings, which
+/// some kernels cannot move as one, so those go in parts.
+void moveTo(std::span<std::byte> pages, std::byte* to) {
+    if (mremap(pages.data(), pages.size(), pages.size(), MREMAP_MAYMOVE | MREMAP_FIXED, to) !=
+        MAP_FAILED)
+        return;
+    if (pages.size() == pageSize()) {
+        // A page lies in one mapping, so this is not to be expected; the room keeps a fresh one.
+        munmap(pages.data(), pages.size());
+        return;
+    }
+    const std::size_t half = pages.size() / pageSize() / 2 * pageSize();
+    moveTo(pages.first(half), to);
+    moveTo(pages.subspan(half), to + half);
+}
+
 } // namespace
 
 PagePool& PagePool::shared() {
-    static PagePool pool;
+    // Never destroyed: a bitmap that outlives the others may still give its pages back.
+    static auto& pool = *new PagePool;
     return pool;
 }
 
@@ -50,21 +67,30 @@ std::span<std::byte> PagePool::take(std::size_t bytes) {
         lock.unlock();
         return fresh(bytes);
     }
-    // None is large enough: the largest grows, and only the pages that it lacks are fresh. Giving
-    // pages other addresses costs little beside making them.
-    const auto largest = std::ranges::max_element(spare_, bySize);
-    const std::span<std::byte> grown = *largest;
-    spare_.erase(largest);
-    spareBytes_ -= grown.size();
-    lock.unlock();
-    void* const pages = mremap(grown.data(), grown.size(), bytes, MREMAP_MAYMOVE);
-    if (pages == MAP_FAILED) {
-        give(grown);
-        return fresh(bytes);
+    // None is large enough, so several are moved side by side, largest first. New addresses cost
+    // little beside fresh pages, which make up only the rest.
+    void* const room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    const std::span<std::byte> pages(static_cast<std::byte*>(room), bytes);
+    std::ranges::sort(spare_, bySize);
+    std::size_t filled = 0;
+    while (filled < bytes && !spare_.empty()) {
+        std::span<std::byte>& largest = spare_.back();
+        const std::size_t moved = std::min(largest.size(), bytes - filled);
+        moveTo(largest.first(moved), pages.data() + filled);
+        filled += moved;
+        spareBytes_ -= moved;
+        if (moved < largest.size())
+            largest = largest.subspan(moved);
+        else
+            spare_.pop_back();
     }
-    madvise(static_cast<std::byte*>(pages) + grown.size(), bytes - grown.size(),
-            MADV_POPULATE_WRITE);
-    return {static_cast<std::byte*>(pages), bytes};
+    lock.unlock();
+    if (filled < bytes)
+        madvise(pages.data() + filled, bytes - filled, MADV_POPULATE_WRITE);
+    return pages;
 }
 
 void PagePool::give(std::span<std::byte> pages) {
@@ -72,13 +98,18 @@ void PagePool::give(std::span<std::byte> pages) {
     const std::scoped_lock lock(mutex_);
     spare_.push_back(pages);
     spareBytes_ += pages.size();
-    trim();
 }
 
 void PagePool::keep(std::size_t bytes) {
-    const std::scoped_lock lock(mutex_);
-    kept_ = inPages(bytes);
-    trim();
+    std::vector<std::span<std::byte>> going;
+    {
+        const std::scoped_lock lock(mutex_);
+        kept_ = bytes == 0 ? 0 : inPages(bytes);
+        going = trimmed();
+    }
+    // Outside the lock: handing back many pages takes a while, and decoders may want some.
+    for (const std::span<std::byte> pages : going)
+        munmap(pages.data(), pages.size());
 }
 
 void PagePool::topUp() {
@@ -104,6 +135,11 @@ bool PagePool::lacking() const {
     return spareBytes_ < kept_;
 }
 
+std::size_t PagePool::spare() const {
+    const std::scoped_lock lock(mutex_);
+    return spareBytes_;
+}
+
 std::span<std::byte> PagePool::fresh(std::size_t bytes) const {
     // Readying pages in one go costs far less than taking them one fault at a time.
     void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
@@ -113,19 +149,21 @@ std::span<std::byte> PagePool::fresh(std::size_t bytes) const {
     return {static_cast<std::byte*>(pages), bytes};
 }
 
-void PagePool::trim() {
-    // The smallest go first: a large picture can grow from a small piece, but only slowly.
+std::vector<std::span<std::byte>> PagePool::trimmed() {
+    // The smallest go first: a large picture is put together from few large pieces sooner.
+    std::vector<std::span<std::byte>> going;
     while (spareBytes_ > kept_) {
         const auto smallest = std::ranges::min_element(spare_, bySize);
         std::span<std::byte>& pages = *smallest;
         const std::size_t cut = std::min(pages.size(), inPages(spareBytes_ - kept_));
-        munmap(pages.data() + pages.size() - cut, cut);
+        going.push_back(pages.last(cut));
         spareBytes_ -= cut;
         if (cut == pages.size())
             spare_.erase(smallest);
         else
             pages = pages.first(pages.size() - cut);
     }
+    return going;
 }
 
 } // namespace tavi

@@ -15,21 +15,30 @@ class PagePool {
 public:
     static PagePool& shared();
 
+    PagePool() = default;
+    ~PagePool() { keep(0); }
+    PagePool(const PagePool&) = delete;
+    PagePool& operator=(const PagePool&) = delete;
+
     /// Pages for at least `bytes`, holding whatever was there before.
     std::span<std::byte> take(std::size_t bytes);
-    /// Takes back what `take` gave, whatever its size was rounded to.
+    /// Takes back what `take` gave, whatever its size was rounded to, and keeps it until `keep`
+    /// says how much to keep.
     void give(std::span<std::byte> pages);
 
-    /// How much it keeps and readies; beyond that, pages go back to the system.
+    /// How much it keeps and readies; the pages beyond go back to the system.
     void keep(std::size_t bytes);
     /// Readies pages up to what it keeps. Slow: meant for a thread that nothing waits for.
     void topUp();
     /// Whether fewer are ready than it keeps.
     bool lacking() const;
+    /// The bytes ready now.
+    std::size_t spare() const;
 
 private:
     std::span<std::byte> fresh(std::size_t bytes) const;
-    void trim();
+    /// Takes out what is beyond what it keeps.
+    std::vector<std::span<std::byte>> trimmed();
 
     mutable std::mutex mutex_;
     std::vector<std::span<std::byte>> spare_;

@@ -1,7 +1,6 @@
 #include "platform/painter.h"
 
 #include "platform/handles.h"
-#include "platform/page_pool.h"
 #include "platform/turned.h"
 
 #include <pixman.h>
@@ -17,7 +16,7 @@ namespace {
 /// six keep most of them from one stage to the next.
 constexpr std::size_t cachedScreens = 6;
 /// Memory kept ready for new pictures, in screens: a new screen of the story brings about two.
-constexpr std::size_t readyScreens = 2;
+constexpr std::size_t readyScreens = 1;
 /// Fewer pixels than this cost less to paint on one thread than to share out.
 constexpr double pixelsPerBand = 65536;
 
@@ -92,9 +91,8 @@ int whole(double length) {
 
 Painter::Painter(Size size)
     : whole_{0, 0, size.width, size.height}, canvas_(inPixels(size)),
-      cache_(cachedScreens * canvas_.pixels().size()), workers_(helpers()) {
-    PagePool::shared().keep(readyScreens * canvas_.pixels().size_bytes());
-}
+      cache_(cachedScreens * canvas_.pixels().size(), readyScreens * canvas_.pixels().size()),
+      workers_(helpers()) {}
 
 Rect Painter::paint(Scene scene) {
     const Rect area = changedArea(scene);
