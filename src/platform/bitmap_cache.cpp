@@ -37,8 +37,8 @@ void BitmapCache::readyMemory() {
         used += static_cast<std::size_t>(entry.size.width * entry.size.height);
     const std::size_t room = used < budget_ ? budget_ - used : 0;
     PagePool::shared().keep(std::min(room, ready_) * sizeof(std::uint32_t));
-    if (PagePool::shared().lacking())
-        decoders_.run([] { PagePool::shared().topUp(); });
+    if (!PagePool::shared().settled())
+        decoders_.run([] { PagePool::shared().settle(); });
 }
 
 const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {

@@ -101,38 +101,37 @@ void PagePool::give(std::span<std::byte> pages) {
 }
 
 void PagePool::keep(std::size_t bytes) {
-    std::vector<std::span<std::byte>> going;
-    {
-        const std::scoped_lock lock(mutex_);
-        kept_ = bytes == 0 ? 0 : inPages(bytes);
-        going = trimmed();
-    }
-    // Outside the lock: handing back many pages takes a while, and decoders may want some.
-    for (const std::span<std::byte> pages : going)
-        munmap(pages.data(), pages.size());
+    const std::scoped_lock lock(mutex_);
+    kept_ = bytes == 0 ? 0 : inPages(bytes);
 }
 
-void PagePool::topUp() {
+void PagePool::settle() {
     // Two at once would both make up the same lack.
-    if (toppingUp_.exchange(true))
+    if (settling_.exchange(true))
         return;
     while (true) {
+        std::vector<std::span<std::byte>> going;
         std::size_t wanted = 0;
         {
             const std::scoped_lock lock(mutex_);
-            if (spareBytes_ >= kept_) {
-                toppingUp_ = false;
+            going = trimmed();
+            wanted = kept_ - spareBytes_;
+            if (going.empty() && wanted == 0) {
+                settling_ = false;
                 return;
             }
-            wanted = kept_ - spareBytes_;
         }
-        give(fresh(wanted));
+        // Outside the lock, since pages come and go slowly and decoders may want some meanwhile.
+        for (const std::span<std::byte> pages : going)
+            munmap(pages.data(), pages.size());
+        if (wanted > 0)
+            give(fresh(wanted));
     }
 }
 
-bool PagePool::lacking() const {
+bool PagePool::settled() const {
     const std::scoped_lock lock(mutex_);
-    return spareBytes_ < kept_;
+    return spareBytes_ == kept_;
 }
 
 std::size_t PagePool::spare() const {

@@ -16,22 +16,26 @@ public:
     static PagePool& shared();
 
     PagePool() = default;
-    ~PagePool() { keep(0); }
+    ~PagePool() {
+        keep(0);
+        settle();
+    }
     PagePool(const PagePool&) = delete;
     PagePool& operator=(const PagePool&) = delete;
 
     /// Pages for at least `bytes`, holding whatever was there before.
     std::span<std::byte> take(std::size_t bytes);
-    /// Takes back what `take` gave, whatever its size was rounded to, and keeps it until `keep`
-    /// says how much to keep.
+    /// Takes back what `take` gave, whatever its size was rounded to. The pages stay at hand until
+    /// the pool settles.
     void give(std::span<std::byte> pages);
 
-    /// How much it keeps and readies; the pages beyond go back to the system.
+    /// How much to keep and ready from now on.
     void keep(std::size_t bytes);
-    /// Readies pages up to what it keeps. Slow: meant for a thread that nothing waits for.
-    void topUp();
-    /// Whether fewer are ready than it keeps.
-    bool lacking() const;
+    /// Gives the pages beyond that back to the system, or readies more up to it. Slow: meant for a
+    /// thread that nothing waits for.
+    void settle();
+    /// Whether it holds what it is to keep.
+    bool settled() const;
     /// The bytes ready now.
     std::size_t spare() const;
 
@@ -43,7 +47,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::span<std::byte>> spare_;
     std::size_t spareBytes_ = 0, kept_ = 0;
-    std::atomic<bool> toppingUp_ = false;
+    std::atomic<bool> settling_ = false;
 };
 
 } // namespace tavi

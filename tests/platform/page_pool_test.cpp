@@ -17,7 +17,6 @@ void fillWith(std::span<std::byte> pages, std::byte value) {
 
 TEST(PagePool, HandsOutThePagesItWasGivenBeforeFreshOnes) {
     PagePool pool;
-    pool.keep(64 * page);
     const std::span<std::byte> first = pool.take(10 * page);
     fillWith(first, std::byte{7});
     pool.give(first);
@@ -62,23 +61,25 @@ TEST(PagePool, KeepsNoMoreThanItIsToldAndReadiesUpToThat) {
 
     // The smallest pieces go back to the system first.
     pool.keep(9 * page);
+    EXPECT_FALSE(pool.settled());
+    pool.settle();
     EXPECT_EQ(pool.spare(), 9 * page);
-    EXPECT_FALSE(pool.lacking());
+    EXPECT_TRUE(pool.settled());
     EXPECT_EQ(pool.take(8 * page).size(), 8 * page);
     EXPECT_EQ(pool.spare(), page);
 
     pool.keep(12 * page + 1);
-    EXPECT_TRUE(pool.lacking());
-    pool.topUp();
-    EXPECT_FALSE(pool.lacking());
+    EXPECT_FALSE(pool.settled());
+    pool.settle();
+    EXPECT_TRUE(pool.settled());
     EXPECT_EQ(pool.spare(), 13 * page);
     const std::span<std::byte> grown = pool.take(13 * page);
     fillWith(grown, std::byte{2});
     pool.give(grown);
 
     pool.keep(0);
+    pool.settle();
     EXPECT_EQ(pool.spare(), 0U);
-    EXPECT_FALSE(pool.lacking());
 }
 
 TEST(PagePool, ABitmapIsTransparentOnPagesThatHeldAnother) {
@@ -93,6 +94,7 @@ TEST(PagePool, ABitmapIsTransparentOnPagesThatHeldAnother) {
             << "round " << round;
     }
     PagePool::shared().keep(0);
+    PagePool::shared().settle();
 }
 
 } // namespace
