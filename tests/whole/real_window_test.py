@@ -100,12 +100,14 @@ class RealWindow(unittest.TestCase):
     def test_a_window_manager_keeps_the_whole_frame_on_screen_with_and_without_a_panel(self):
         for panel in (0, 40):
             with self.subTest(panel=panel), Desktop(BUILD, 1600, 900) as desktop:
+                # The panel comes first and the window manager finds it as it starts: one opened
+                # while it was still starting up went unseen about one time in eight.
+                if panel:
+                    desktop.panel = dock(desktop, panel)  # kept, or it closes
                 desktop.processes.append(subprocess.Popen(["openbox"], env=desktop.environment,
                                                           stderr=subprocess.DEVNULL))
                 wait_until(lambda: room(desktop), "the window manager")
-                if panel:
-                    desktop.panel = dock(desktop, panel)  # kept, or it closes
-                    wait_until(lambda: room(desktop)[3] == 900 - panel, "room for the panel")
+                wait_until(lambda: room(desktop)[3] == 900 - panel, "room for the panel")
                 game = desktop.start()
                 wait_until(lambda: shown(desktop) and frame(desktop), "a framed window")
                 # The window manager may see to a move a little later.
