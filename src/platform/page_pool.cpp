@@ -131,7 +131,7 @@ void PagePool::settle() {
 
 bool PagePool::settled() const {
     const std::scoped_lock lock(mutex_);
-    return spareBytes_ == kept_;
+    return spareBytes_ == kept_ || settling_;
 }
 
 std::size_t PagePool::spare() const {

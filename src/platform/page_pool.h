@@ -34,7 +34,7 @@ public:
     /// Gives the pages beyond that back to the system, or readies more up to it. Slow: meant for a
     /// thread that nothing waits for.
     void settle();
-    /// Whether it holds what it is to keep.
+    /// Whether it holds what it is to keep, or is on its way there.
     bool settled() const;
     /// The bytes ready now.
     std::size_t spare() const;

@@ -96,11 +96,12 @@ Painter::Painter(Size size)
 
 Rect Painter::paint(Scene scene) {
     const Rect area = changedArea(scene);
-    if (!area.empty())
+    if (!area.empty()) {
         repaint(scene, area);
-    // The pictures of this frame are there, so the memory for those of the next ones can be
-    // readied without slowing these.
-    cache_.readyMemory();
+        // The pictures of this frame are there, so the memory for those of the next ones can be
+        // readied without slowing these. Only a repaint changes what the cache holds.
+        cache_.readyMemory();
+    }
     shown_ = std::move(scene);
     return area;
 }

@@ -11,14 +11,10 @@ namespace {
 
 const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 
-void fillWith(std::span<std::byte> pages, std::byte value) {
-    std::ranges::fill(pages, value);
-}
-
 TEST(PagePool, HandsOutThePagesItWasGivenBeforeFreshOnes) {
     PagePool pool;
     const std::span<std::byte> first = pool.take(10 * page);
-    fillWith(first, std::byte{7});
+    std::ranges::fill(first, std::byte{7});
     pool.give(first);
     EXPECT_EQ(pool.spare(), 10 * page);
 
@@ -48,7 +44,7 @@ TEST(PagePool, HandsOutThePagesItWasGivenBeforeFreshOnes) {
     const std::span<std::byte> largest = pool.take(30 * page);
     for (std::size_t each = 0; each < 20; ++each)
         EXPECT_EQ(largest[each * page], static_cast<std::byte>(each)) << each;
-    fillWith(largest, std::byte{1});
+    std::ranges::fill(largest, std::byte{1});
     pool.give(largest);
 }
 
@@ -74,7 +70,7 @@ TEST(PagePool, KeepsNoMoreThanItIsToldAndReadiesUpToThat) {
     EXPECT_TRUE(pool.settled());
     EXPECT_EQ(pool.spare(), 13 * page);
     const std::span<std::byte> grown = pool.take(13 * page);
-    fillWith(grown, std::byte{2});
+    std::ranges::fill(grown, std::byte{2});
     pool.give(grown);
 
     pool.keep(0);
