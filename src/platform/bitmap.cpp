@@ -4,9 +4,9 @@
 #include "platform/picture_file.h"
 #include "platform/row_band.h"
 #include "platform/row_reader.h"
+#include "platform/turned_pixels.h"
 
 #include <SDL_image.h>
-#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
@@ -33,34 +33,27 @@ PixelSize nextStage(PixelSize from, PixelSize wanted) {
 /// only made taller. Says whether the transform was of that kind.
 bool mixRows(const Bitmap& source, const pixman_transform_t& transform, Bitmap& target, int top,
              int rows) {
-    using Fixed = std::int64_t;
-    constexpr Fixed one = pixman_fixed_1, half = one / 2;
+    using turned::Fixed, turned::one, turned::half, turned::weightBits;
     const auto& m = transform.matrix;
     const PixelSize from = source.size(), to = target.size();
     if (m[0][0] != one || m[0][1] != 0 || m[0][2] != 0 || m[1][0] != 0 || from.width != to.width)
         return false;
-    // Where the centre of each row falls, less half a pixel, in 16.16 fixed point and rounded as
-    // pixman rounds it; 7 bits of the fraction weigh the row below.
-    const Fixed step = m[1][1], first = m[1][2] + ((step * half + half) >> 16) - half;
-    constexpr int weightBits = 7;
+    // Where the centre of each row falls, less half a pixel; the fraction weighs the row below.
+    const Fixed step = m[1][1], first = turned::firstCentre(m[1][2], step) - half;
     const auto width = static_cast<std::size_t>(to.width);
     const __m128i zero = _mm_setzero_si128();
     for (int row = std::max(top, 0); row < std::min(top + rows, to.height); ++row) {
         const Fixed y = first + step * (row - top);
         const auto near = static_cast<int>(y >> 16);
-        const auto below = static_cast<short>((y >> (16 - weightBits)) & ((1 << weightBits) - 1));
+        const auto below = static_cast<int>(y >> (16 - weightBits)) & (turned::weightOne - 1);
         const auto rowOf = [&](int index) {
             return source.pixels().subspan(
                 static_cast<std::size_t>(std::clamp(index, 0, from.height - 1)) * width, width);
         };
         const std::uint32_t *upper = rowOf(near).data(), *lower = rowOf(near + 1).data();
         std::uint32_t* out = target.pixels().subspan(static_cast<std::size_t>(row) * width).data();
-        const __m128i aboveWeight = _mm_set1_epi16(static_cast<short>((1 << weightBits) - below));
-        const __m128i belowWeight = _mm_set1_epi16(below);
-        const auto mix = [&](__m128i a, __m128i b) {
-            return _mm_srli_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(a, aboveWeight), _mm_mullo_epi16(b, belowWeight)),
-                weightBits);
+        const auto mix = [below](__m128i a, __m128i b) {
+            return _mm_srli_epi16(turned::weighedDown(a, b, below), weightBits);
         };
         std::size_t x = 0;
         for (; x + 4 <= width; x += 4) {

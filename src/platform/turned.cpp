@@ -10,8 +10,7 @@
 namespace tavi {
 namespace {
 
-using Fixed = std::int64_t;
-constexpr Fixed one = 0x10000, half = one / 2;
+using turned::Fixed, turned::one, turned::half;
 
 /// Where the centre of canvas pixel (x, y) falls in the picture, in 16.16 fixed point, rounded
 /// as pixman rounds it.
@@ -19,9 +18,9 @@ struct Map {
     Fixed xx, xy, x0, yx, yy, y0;
 
     explicit Map(const pixman_transform& t)
-        : xx(t.matrix[0][0]), xy(t.matrix[0][1]),
-          x0(t.matrix[0][2] + (((xx + xy) * half + half) >> 16)), yx(t.matrix[1][0]),
-          yy(t.matrix[1][1]), y0(t.matrix[1][2] + (((yx + yy) * half + half) >> 16)) {}
+        : xx(t.matrix[0][0]), xy(t.matrix[0][1]), x0(turned::firstCentre(t.matrix[0][2], xx + xy)),
+          yx(t.matrix[1][0]), yy(t.matrix[1][1]), y0(turned::firstCentre(t.matrix[1][2], yx + yy)) {
+    }
 
     Fixed x(Fixed column, Fixed row) const { return xx * column + xy * row + x0; }
     Fixed y(Fixed column, Fixed row) const { return yx * column + yy * row + y0; }

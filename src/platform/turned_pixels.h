@@ -2,7 +2,8 @@
 
 // The arithmetic of one pixel of a turned picture, bit for bit that of pixman's bilinear filter
 // and OVER on premultiplied 8-bit channels, a pixel's four channels side by side in 16-bit lanes.
-// Inline, since it runs for every pixel.
+// Pictures that are only made taller mix their rows with the same filter. Inline, since it runs for
+// every pixel.
 
 #include <emmintrin.h>
 
@@ -10,19 +11,36 @@
 
 namespace tavi::turned {
 
+/// Pixman's 16.16 fixed point.
+using Fixed = std::int64_t;
+constexpr Fixed one = 0x10000, half = one / 2;
+
+/// Where the centre of the first canvas pixel falls in the picture along one of its axes, from the
+/// transform's offset and the sum of the steps that the canvas's two axes take along it; rounded
+/// as pixman rounds it.
+constexpr Fixed firstCentre(Fixed offset, Fixed steps) {
+    return offset + ((steps * half + half) >> 16);
+}
+
 /// The filter weighs neighbours by 7 bits of the fraction, so the four weights add up to 2^14.
 constexpr int weightBits = 7;
 constexpr int weightOne = 1 << weightBits;
+
+/// The 16-bit lanes of `upper` and `lower` weighed by what is left of `weightOne` and by `below`,
+/// and added: exact, and `weightOne` times too large.
+inline __m128i weighedDown(__m128i upper, __m128i lower, int below) {
+    return _mm_add_epi16(
+        _mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(weightOne - below))),
+        _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(below))));
+}
 
 /// Between a pixel and the one to its right (`top`) and the two below them (`bottom`), `wx` and
 /// `wy` of `weightOne` of the way to the right and down; in 16-bit lanes. The sums are exact until
 /// the last step, which cuts them rather than rounding.
 inline __m128i filtered(__m128i top, __m128i bottom, int wx, int wy) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i down = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_unpacklo_epi8(top, zero),
-                        _mm_set1_epi16(static_cast<short>(weightOne - wy))),
-        _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(static_cast<short>(wy))));
+    const __m128i down =
+        weighedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
     // Each channel of the left column beside the same of the right one, to be weighed in one go.
     const __m128i sideBySide = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
     const __m128i across = _mm_madd_epi16(sideBySide, _mm_set1_epi32(wx << 16 | (weightOne - wx)));
