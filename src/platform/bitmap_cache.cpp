@@ -14,6 +14,10 @@ unsigned decoderCount() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 6U);
 }
 
+std::size_t pixelsOf(PixelSize size) {
+    return static_cast<std::size_t>(size.width * size.height);
+}
+
 std::shared_future<Bitmap> ready(Bitmap bitmap) {
     std::promise<Bitmap> promise;
     promise.set_value(std::move(bitmap));
@@ -34,7 +38,7 @@ void BitmapCache::readyMemory() {
     // Within the budget, so that the memory at hand never adds to the most the game needs.
     std::size_t used = 0;
     for (const Entry& entry : entries_)
-        used += static_cast<std::size_t>(entry.size.width * entry.size.height);
+        used += pixelsOf(entry.size);
     const std::size_t room = used < budget_ ? budget_ - used : 0;
     PagePool::shared().keep(std::min(room, ready_) * sizeof(std::uint32_t));
     if (!PagePool::shared().settled())
@@ -71,10 +75,9 @@ std::shared_future<Bitmap> BitmapCache::make(const Look& look, PixelSize size) {
 }
 
 void BitmapCache::makeRoom(PixelSize size) {
-    const auto pixels = [](PixelSize of) { return static_cast<std::size_t>(of.width * of.height); };
-    auto kept = pixels(size);
+    auto kept = pixelsOf(size);
     entries_.remove_if([&](const Entry& entry) {
-        kept += pixels(entry.size);
+        kept += pixelsOf(entry.size);
         return kept > budget_ && !entry.inUse;
     });
 }
