@@ -122,6 +122,12 @@ class Sounds(unittest.TestCase):
         twentieths = pieces(decoded("menu"), 20 * LOOPS["menu"])
         self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
 
+    def test_the_menu_music_does_not_thin_out_where_it_starts_again(self):
+        # A thin last beat is heard as an ending, and the full one after it as a restart.
+        sound = decoded("menu")
+        levels = 10 * np.log10(np.mean(pieces(sound, round(len(sound) / RATE / 0.4)) ** 2, axis=1))
+        self.assertGreater(levels[-1], np.median(levels) - 2, levels[[-1, 0]].round(1))
+
     def test_each_cry_is_heard_before_the_win_jingle(self):
         for cry in CRIES:
             with self.subTest(cry):
