@@ -25,7 +25,9 @@ AUDIBLE = 0.005
 JINGLE_AFTER_CRY = 0.45
 # A stage plays its ambiance once from its start. A player may think at the pad until this many
 # seconds after it, and still hear it unchanged.
-LONGEST_THOUGHT = 80
+LONGEST_THOUGHT = 240
+# Two stretches of this length that sound alike are heard as the ambiance coming round.
+PHRASE = 20
 
 
 @functools.cache
@@ -51,6 +53,33 @@ def audible_span(name):
 def pieces(sound, count):
     """The sound cut into that many pieces, each flattened across its channels."""
     return sound[:len(sound) // count * count].reshape(count, -1)
+
+
+def bands(sound, frame):
+    """How each frame's energy spreads over the semitones of the chords, in logarithms, less the
+    mean of each semitone over the whole sound."""
+    mono = pieces(sound.mean(axis=1), len(sound) // round(frame * RATE)) * np.hanning(
+        round(frame * RATE))
+    power = np.abs(np.fft.rfft(mono, axis=1)) ** 2
+    frequencies = np.fft.rfftfreq(mono.shape[1], 1 / RATE)
+    edges = 150 * 2 ** (np.arange(49) / 12 - 1 / 24)
+    logs = np.log(np.stack([power[:, (frequencies >= low) & (frequencies < high)].sum(axis=1)
+                            for low, high in zip(edges, edges[1:])], axis=1) + 1e-12)
+    return logs - logs.mean(axis=0)
+
+
+def likeness_of_phrases(sound, length):
+    """The highest correlation between the bands of any two stretches of that length that do not
+    overlap: 1 where a passage comes back unchanged."""
+    frame = 0.5
+    spectra = bands(sound, frame)
+    span = round(length / frame)
+    products = spectra @ spectra.T
+    power = np.diag(products)
+    summed = functools.partial(np.convolve, v=np.ones(span), mode="valid")
+    return max((summed(np.diagonal(products, lag))
+                / np.sqrt(summed(power[:-lag]) * summed(power[lag:]))).max()
+               for lag in range(span, len(spectra) - span + 1))
 
 
 def mixed(*plays):
@@ -93,6 +122,12 @@ class Sounds(unittest.TestCase):
         twentieths = pieces(decoded("menu"), 20 * LOOPS["menu"])
         self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
 
+    def test_the_menu_music_does_not_thin_out_where_it_starts_again(self):
+        # A thin last beat is heard as an ending, and the full one after it as a restart.
+        sound = decoded("menu")
+        levels = 10 * np.log10(np.mean(pieces(sound, round(len(sound) / RATE / 0.4)) ** 2, axis=1))
+        self.assertGreater(levels[-1], np.median(levels) - 2, levels[[-1, 0]].round(1))
+
     def test_each_cry_is_heard_before_the_win_jingle(self):
         for cry in CRIES:
             with self.subTest(cry):
@@ -107,6 +142,13 @@ class Sounds(unittest.TestCase):
         self.assertGreater(np.abs(twentieths).max(axis=1).min(), AUDIBLE)
         levels = 10 * np.log10(np.mean(pieces(held, LONGEST_THOUGHT) ** 2, axis=1))
         self.assertLess(np.ptp(levels), 6, levels.round())
+
+    def test_the_ambiance_never_comes_round(self):
+        held = decoded("ambiance")[:LONGEST_THOUGHT * RATE]
+        self.assertLess(likeness_of_phrases(held, PHRASE), 0.8)
+        # Its first minute played four times over is what a listener would hear coming round.
+        again = np.concatenate([held[:60 * RATE]] * 4)
+        self.assertGreater(likeness_of_phrases(again, PHRASE), 0.95)
 
     def test_overlapping_sounds_do_not_clip(self):
         # Each scene's foreground, and the music under it, which may be at its loudest just then.
