@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -51,6 +52,17 @@ TEST(Device, KeepsProgressUnderAnAbsoluteDataHomeOnly) {
         EXPECT_TRUE(is_directory(each.storage));
     }
     std::filesystem::current_path(started);
+}
+
+TEST(Device, EndsWithItsStatusWhileTheRestWaitsForEver) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int status : {EXIT_SUCCESS, EXIT_FAILURE})
+        EXPECT_EXIT(
+            {
+                endWithin(10ms, status);
+                std::this_thread::sleep_for(1h);
+            },
+            testing::ExitedWithCode(status), "");
 }
 
 TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
