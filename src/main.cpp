@@ -6,6 +6,7 @@
 #include "shell/tavizupolite.h"
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 namespace tavi {
@@ -14,10 +15,21 @@ namespace {
 /// What the player waits for at most, window gone, while the devices are let go of.
 constexpr std::chrono::milliseconds quittingTime{500};
 
-void run() {
-    const Device device;
-    // Made before the window, so that the window is gone before the sound device is let go of.
-    DeviceLoudspeaker loudspeaker;
+/// Whether it ran to its end. Otherwise the player is told why not.
+bool carriedOut(const std::function<void()>& part) {
+    try {
+        part();
+        return true;
+    } catch (const std::bad_alloc&) {
+        // Every picture is drawn at the display's size, so it is a huge display that runs out.
+        writeDebugLine("tavizupo: there is not enough memory to show the game on this display");
+    } catch (const std::exception& error) {
+        writeDebugLine(std::string("tavizupo: ") + error.what());
+    }
+    return false;
+}
+
+void play(Loudspeaker& loudspeaker) {
     Window window;
     const EmbeddedMedia media;
     Clock clock;
@@ -50,27 +62,26 @@ void run() {
                 shell.handleDeactivate();
                 break;
             case Input::Kind::quit:
-                endWithin(quittingTime);
                 return;
             }
         }
     }
 }
 
+/// The window is gone before the sound device is let go of, however the game ends.
+int run() {
+    const Device device;
+    DeviceLoudspeaker loudspeaker;
+    const int status = carriedOut([&] { play(loudspeaker); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    endWithin(quittingTime, status);
+    return status;
+}
+
 } // namespace
 } // namespace tavi
 
 int main() {
-    try {
-        tavi::run();
-        return EXIT_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        // Every picture is drawn at the display's size, so it is a huge display that runs out.
-        tavi::writeDebugLine(
-            "tavizupo: there is not enough memory to show the game on this display");
-        return EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        tavi::writeDebugLine(std::string("tavizupo: ") + error.what());
-        return EXIT_FAILURE;
-    }
+    int status = EXIT_FAILURE;
+    tavi::carriedOut([&] { status = tavi::run(); });
+    return status;
 }

@@ -32,7 +32,7 @@ const char* driversWorthTrying() {
 Device::Device() {
 #ifdef __GLIBC__
     // Keep what decoding a picture needs for the next one, since fresh pages are slow, but give
-    // back the larger amounts that decoding music needs for a moment.
+    // back a larger block as soon as it is freed.
     constexpr int kept = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kept);
     mallopt(M_TRIM_THRESHOLD, kept);
@@ -84,10 +84,10 @@ std::filesystem::path storageDirectory() {
     return adopt(SDL_GetPrefPath(nullptr, "tavizupo"));
 }
 
-void endWithin(std::chrono::milliseconds time) {
-    std::thread([time] {
+void endWithin(std::chrono::milliseconds time, int status) {
+    std::thread([time, status] {
         std::this_thread::sleep_for(time);
-        _exit(EXIT_SUCCESS);
+        _exit(status);
     }).detach();
 }
 

@@ -26,9 +26,9 @@ std::filesystem::path applicationDirectory();
 /// not an absolute path is dropped from the environment.
 std::filesystem::path storageDirectory();
 
-/// Ends the process, as a success, once `time` has passed. Letting go of a sound device that no
+/// Ends the process with that status once `time` has passed. Letting go of a sound device that no
 /// longer answers would wait for it for ever, and nothing is left unsaved by then.
-void endWithin(std::chrono::milliseconds time);
+void endWithin(std::chrono::milliseconds time, int status);
 
 void writeDebugLine(const std::string& line);
 void openInBrowser(const std::string& address);

@@ -2,29 +2,33 @@
 
 #include "platform/mixer.h"
 
+#include <utility>
+
 namespace tavi {
 
 DeviceLoudspeaker::DeviceLoudspeaker()
     : thread_([this](const std::stop_token& stop) {
           // A sound server that has stopped answering holds up opening the device for half a
           // minute, and the game must not wait for it. Orders wait instead.
-          mixer_ = std::make_unique<Mixer>();
-          carryOutOrders(stop);
+          Mixer mixer;
+          carryOutOrders(mixer, stop);
       }) {}
 
 DeviceLoudspeaker::~DeviceLoudspeaker() = default;
 
 Loudspeaker::PlayId DeviceLoudspeaker::play(const std::string& file, const PlayOptions& options) {
-    send([this, id = ++lastId_, file, options] { mixer_->play(id, file, options); });
+    send([id = ++lastId_, file, options, asked = std::chrono::steady_clock::now()](Mixer& mixer) {
+        mixer.play(id, file, options, asked);
+    });
     return lastId_;
 }
 
 void DeviceLoudspeaker::stop(PlayId id) {
-    send([this, id] { mixer_->stop(id); });
+    send([id](Mixer& mixer) { mixer.stop(id); });
 }
 
 void DeviceLoudspeaker::stopAll() {
-    send([this] { mixer_->stopAll(); });
+    send([](Mixer& mixer) { mixer.stopAll(); });
 }
 
 void DeviceLoudspeaker::send(Order order) {
@@ -33,13 +37,17 @@ void DeviceLoudspeaker::send(Order order) {
     ordered_.notify_one();
 }
 
-void DeviceLoudspeaker::carryOutOrders(const std::stop_token& stop) {
+/// All orders that came in are taken in before anything sounds, so that of those that piled up
+/// while the device was opening, only what should sound by now is heard.
+void DeviceLoudspeaker::carryOutOrders(Mixer& mixer, const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); })) {
-        const Order order = std::move(orders_.front());
-        orders_.pop_front();
+    while (!stop.stop_requested()) {
+        ordered_.wait_for(lock, stop, Mixer::checkEvery, [this] { return !orders_.empty(); });
+        const std::deque<Order> taken = std::exchange(orders_, {});
         lock.unlock();
-        order();
+        for (const Order& order : taken)
+            order(mixer);
+        mixer.keepUp();
         lock.lock();
     }
 }

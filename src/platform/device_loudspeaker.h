@@ -25,12 +25,11 @@ public:
     void stopAll() override;
 
 private:
-    using Order = std::function<void()>;
+    using Order = std::function<void(Mixer&)>;
 
     void send(Order order);
-    void carryOutOrders(const std::stop_token& stop);
+    void carryOutOrders(Mixer& mixer, const std::stop_token& stop);
 
-    std::unique_ptr<Mixer> mixer_;
     PlayId lastId_ = 0;
     std::mutex mutex_;
     std::condition_variable_any ordered_;

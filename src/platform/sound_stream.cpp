@@ -27,15 +27,15 @@ void SoundStream::Release::operator()(mpg123_handle* decoder) const {
 }
 
 long SoundStream::length(std::span<const unsigned char> file) {
-    SoundStream probe(file, 0, 1);
+    SoundStream probe(file, 0, 1, 0);
     if (!probe.begin() || !probe.restart() || mpg123_scan(probe.decoder()) != MPG123_OK)
         return 0;
     return std::max<long>(mpg123_length(probe.decoder()), 0);
 }
 
 std::unique_ptr<SoundStream> SoundStream::open(std::span<const unsigned char> file, long skipped,
-                                               int plays) {
-    std::unique_ptr<SoundStream> stream(new SoundStream(file, skipped, plays));
+                                               int plays, long ahead) {
+    std::unique_ptr<SoundStream> stream(new SoundStream(file, skipped, plays, ahead));
     if (!stream->begin() || !stream->restart())
         return nullptr;
     stream->converter_.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(stream->channels_),
@@ -43,8 +43,8 @@ std::unique_ptr<SoundStream> SoundStream::open(std::span<const unsigned char> fi
     return stream->converter_ ? std::move(stream) : nullptr;
 }
 
-SoundStream::SoundStream(std::span<const unsigned char> file, long skipped, int plays)
-    : reader_{.file = file}, skipped_(skipped), playsLeft_(plays) {}
+SoundStream::SoundStream(std::span<const unsigned char> file, long skipped, int plays, long ahead)
+    : reader_{.file = file}, skipped_(skipped), ahead_(ahead), playsLeft_(plays) {}
 
 SoundStream::~SoundStream() = default;
 
@@ -90,7 +90,8 @@ bool SoundStream::restart() {
     if (mpg123_open_handle(decoder(), &reader_) != MPG123_OK ||
         mpg123_getformat(decoder(), &rate, &channels_, &encoding) != MPG123_OK)
         return false;
-    const auto skippedBytes = static_cast<std::size_t>(skipped_ * channels_ * 2);
+    const auto skippedBytes = static_cast<std::size_t>((skipped_ + ahead_) * channels_ * 2);
+    ahead_ = 0;
     for (std::size_t left = skippedBytes; left > 0;) {
         std::size_t done = 0;
         const int result =

@@ -20,10 +20,11 @@ public:
 
     /// How many frames an MP3 at the device's rate holds; 0 for any other file.
     static long length(std::span<const unsigned char> file);
-    /// Sounds the file from that frame to its end, that many times; nothing for a file of another
-    /// kind. Does not read the whole file, so that the sound starts at once.
+    /// Sounds the file from that frame to its end, that many times, the first play starting
+    /// `ahead` frames further on; nothing for a file of another kind. Does not read the whole
+    /// file, so that the sound starts at once.
     static std::unique_ptr<SoundStream> open(std::span<const unsigned char> file, long skipped,
-                                             int plays);
+                                             int plays, long ahead = 0);
 
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
@@ -48,7 +49,7 @@ private:
         void operator()(SDL_AudioStream* converter) const { SDL_FreeAudioStream(converter); }
     };
 
-    SoundStream(std::span<const unsigned char> file, long skipped, int plays);
+    SoundStream(std::span<const unsigned char> file, long skipped, int plays, long ahead);
     bool begin();
     bool restart();
     bool decode();
@@ -56,6 +57,7 @@ private:
 
     Reader reader_;
     long skipped_;
+    long ahead_; ///< Skipped too, in the first play only.
     int playsLeft_;
     int channels_ = 0; ///< Of the file: one or two.
     std::unique_ptr<mpg123_handle_struct, Release> decoder_;

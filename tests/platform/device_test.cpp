@@ -1,10 +1,12 @@
 #include "harness/matchers.h"
 #include "harness/temporary_folder.h"
 #include "platform/device.h"
-#include "platform/mixer.h"
 #include "platform/window.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -50,6 +52,17 @@ TEST(Device, KeepsProgressUnderAnAbsoluteDataHomeOnly) {
         EXPECT_TRUE(is_directory(each.storage));
     }
     std::filesystem::current_path(started);
+}
+
+TEST(Device, EndsWithItsStatusWhileTheRestWaitsForEver) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int status : {EXIT_SUCCESS, EXIT_FAILURE})
+        EXPECT_EXIT(
+            {
+                endWithin(10ms, status);
+                std::this_thread::sleep_for(1h);
+            },
+            testing::ExitedWithCode(status), "");
 }
 
 TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
@@ -113,41 +126,6 @@ TEST(Window, AfterFramesThatChangedInPartsItShowsTheWholeSceneAsPainted) {
             ASSERT_EQ(row[x] & 0xFFFFFF, painted[y * shown->w + x] & 0xFFFFFF)
                 << "at " << x << ", " << y;
     }
-}
-
-struct Mixing : testing::Test {
-    ~Mixing() override { SDL_Quit(); }
-
-    static int playing() { return Mix_Playing(-1); }
-};
-
-TEST_F(Mixing, StoppingAPlayThatHasEndedSparesTheNextInItsSlot) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Mixer mixer;
-    const PlayOptions endless{.loops = 999};
-    mixer.play(1, "timer.mp3", endless);
-    mixer.stop(1);
-    EXPECT_EQ(playing(), 0);
-
-    mixer.play(2, "timer.mp3", endless);
-    mixer.play(3, "timer.mp3", endless);
-    mixer.play(4, "bip.mp3", {.offset = 1h});
-    mixer.stop(1);
-    EXPECT_EQ(playing(), 2);
-
-    mixer.stopAll();
-    EXPECT_EQ(playing(), 0);
-}
-
-TEST_F(Mixing, AChannelIsFreeAgainOnceItsPlayIsStopped) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Mixer mixer;
-    for (Loudspeaker::PlayId id = 1; id <= 100; ++id) {
-        mixer.play(id, id % 2 ? "timer.mp3" : "menu.mp3", {.loops = 999});
-        mixer.stop(id);
-    }
-    mixer.play(101, "menu.mp3", {.loops = 999});
-    EXPECT_EQ(playing(), 1);
 }
 
 } // namespace

@@ -97,6 +97,26 @@ class RealWindow(unittest.TestCase):
                 wait_until(lambda: not shown(desktop), "the window to close")
                 self.assertEqual(game.wait(PATIENCE), 0)
 
+    def test_the_sound_comes_back_by_itself_once_a_sound_server_answers(self):
+        for way in "started late", "thawed", "restarted":
+            with self.subTest(way), SoundServer(started=way != "started late") as sound, \
+                    Desktop(BUILD, 640, 960) as desktop:
+                if way == "thawed":
+                    sound.process.send_signal(signal.SIGSTOP)
+                game = desktop.start(**sound.environment)
+                desktop.wait_for("story/chateau.png", 42.5, 248)
+                if way == "started late":
+                    sound.start()
+                elif way == "thawed":
+                    sound.process.send_signal(signal.SIGCONT)
+                else:
+                    wait_until(lambda: sound.players(), "the story's music")
+                    sound.restart()
+                wait_until(lambda: sound.players(), "the story's music")
+                self.assertEqual(len(sound.players()), 1)
+                wait_until(lambda: any(sound.heard()), "the music to be heard")
+                self.quit(desktop, game)
+
     def test_a_window_manager_keeps_the_whole_frame_on_screen_with_and_without_a_panel(self):
         for panel in (0, 40):
             with self.subTest(panel=panel), Desktop(BUILD, 1600, 900) as desktop:

@@ -6,6 +6,7 @@ import os
 import signal
 import subprocess
 import tempfile
+import time
 from pathlib import Path
 
 from desktop import wait_until
@@ -69,28 +70,54 @@ def frame(desktop):
 
 
 class SoundServer:
-    """A sound server of the game's own, playing to no loudspeaker."""
+    """A sound server of the game's own, playing to no loudspeaker; started later if asked."""
+
+    def __init__(self, started=True):
+        self.started = started
 
     def __enter__(self):
         self.folder = tempfile.TemporaryDirectory()
-        self.address = f"unix:{self.folder.name}/socket"
-        listening = f"module-native-protocol-unix socket={self.folder.name}/socket auth-anonymous=1"
+        self.socket = Path(self.folder.name, "socket")
+        self.address = f"unix:{self.socket}"
+        self.environment = {"SDL_AUDIODRIVER": "pulseaudio", "PULSE_SERVER": self.address}
+        self.process = None
+        if self.started:
+            self.start()
+        return self
+
+    def __exit__(self, *_):
+        if self.process:
+            self.process.send_signal(signal.SIGCONT)
+            self.process.terminate()
+            self.process.wait()
+        self.folder.cleanup()
+
+    def start(self):
+        listening = f"module-native-protocol-unix socket={self.socket} auth-anonymous=1"
         self.process = subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
              "-L", "module-null-sink", "-L", listening],
             env={"PATH": os.environ["PATH"], "HOME": self.folder.name,
                  "XDG_RUNTIME_DIR": self.folder.name},
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: Path(self.folder.name, "socket").exists(), "the sound server")
-        self.environment = {"SDL_AUDIODRIVER": "pulseaudio", "PULSE_SERVER": self.address}
-        return self
+        wait_until(self.socket.exists, "the sound server")
 
-    def __exit__(self, *_):
-        self.process.send_signal(signal.SIGCONT)
-        self.process.terminate()
+    def restart(self):
+        """As after a crash: the server goes at once, and a new one takes its place."""
+        self.process.kill()
         self.process.wait()
-        self.folder.cleanup()
+        self.socket.unlink(missing_ok=True)
+        self.start()
 
     def players(self):
         return subprocess.run(["pactl", "--server", self.address, "list", "short", "sink-inputs"],
                               check=True, capture_output=True, text=True).stdout.splitlines()
+
+    def heard(self, seconds=1):
+        """The samples that reached the loudspeaker in that time."""
+        recorder = subprocess.Popen(["parec", "--server", self.address, "--device=null.monitor",
+                                     "--format=s16le", "--rate=44100", "--channels=2", "--raw"],
+                                    stdout=subprocess.PIPE)
+        time.sleep(seconds)
+        recorder.terminate()
+        return recorder.communicate()[0]
