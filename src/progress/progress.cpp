@@ -40,6 +40,7 @@ void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) c
             log_("DB Not Found");
         if (file_.empty())
             throw std::runtime_error("there is no application storage");
+        removeAbandonedDrafts(file_);
         // An empty file is what a first copy that was cut short leaves.
         const bool created = (!exists(file_) || is_empty(file_)) && makeFirstCopy(seed, file_);
         log_(created ? "Db created" : "Db already here in Storage");

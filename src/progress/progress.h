@@ -21,7 +21,8 @@ public:
 
     Progress(const std::filesystem::path& storageDirectory, Log log);
 
-    /// Copies the shipped seed into storage, unless a copy is there already.
+    /// Copies the shipped seed into storage, unless a copy is there already, and clears away what
+    /// killed first copies left.
     void seeDbCreated(const std::filesystem::path& applicationDirectory) const;
 
     /// In tile order. A read that fails gives no rows.

@@ -121,6 +121,42 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     EXPECT_FALSE(rig.logged("database is locked"));
 }
 
+TEST_F(ProgressFile, ClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
+    const auto endedProcess = [] {
+        const pid_t process = fork();
+        if (process == 0)
+            _exit(0);
+        waitpid(process, nullptr, 0);
+        return std::to_string(process);
+    };
+    const std::string draft = "tavizupook.sqlite.new", ended = endedProcess();
+    const fs::path folder = rig.storage.path() / (draft + endedProcess()); // not a file
+    const struct {
+        std::string name;
+        bool kept;
+    } files[] = {
+        {draft + ended, false},
+        {draft + std::to_string(getppid()), true}, // of a process that still runs
+        {draft + "0" + ended, true},
+        {draft + ended + ".txt", true},
+        {draft + "-" + ended, true},
+        {draft, true},
+        {"photo.jpg.new" + ended, true},
+        {"tavizupook.sqlite.old", true},
+    };
+    for (const bool first : {true, false}) {
+        for (const auto& each : files)
+            std::ofstream(rig.storage.path() / each.name) << "draft";
+        fs::create_directory(folder);
+        seed();
+        for (const auto& each : files)
+            EXPECT_EQ(fs::exists(rig.storage.path() / each.name), each.kept)
+                << each.name << (first ? " at the first start" : " at a later start");
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(locks(progress.stages(1)), "100000000");
+    }
+}
+
 TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
     // From the shortest full name that is too long, down to the longest that is not.
     for (const std::size_t over : {1, 0}) {
@@ -169,6 +205,8 @@ void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int
     for (moments = 0; killAt(moments, seed); ++moments) {
         seed();
         ASSERT_EQ(locks(progress.stages(6)), "100000000") << "moment " << moments;
+        ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1)
+            << "a draft was left at moment " << moments;
         fs::remove(folder / "tavizupook.sqlite");
     }
 }
