@@ -11,7 +11,8 @@
 namespace tavi {
 namespace {
 
-/// What the player waits for at most, window gone, while the devices are let go of.
+/// What the player waits for at most, once the window is closed, while the last progress is written
+/// and the devices are let go of.
 constexpr std::chrono::milliseconds quittingTime{500};
 
 void run() {
@@ -51,6 +52,8 @@ void run() {
                 break;
             case Input::Kind::quit:
                 endWithin(quittingTime);
+                // A kill at the bound leaves the file as it was before the write.
+                shell.handleQuit();
                 return;
             }
         }

@@ -112,6 +112,13 @@ class Desktop:
         self.click(69, 109)
         self.wait_for("menu/taviWarm1.png", 85, 258)
 
+    def open_first_stage(self):
+        """From the splash."""
+        self.skip_story()
+        self.open_first_world()
+        self.click(85, 95)
+        self.wait_for("stage/start.png", 165, 410)
+
     def drive_up(self, steps):
         self.wait_for("stage/start.png", 165, 410)
         for _ in range(steps):

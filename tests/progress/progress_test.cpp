@@ -98,27 +98,40 @@ TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
 
 TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     seed();
-    int holding[2] = {};
+    int holding[2] = {}, going[2] = {};
     ASSERT_EQ(pipe(holding), 0);
+    ASSERT_EQ(pipe(going), 0);
     const pid_t reader = fork();
     if (reader == 0) {
         sqlite3* other = nullptr;
         sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_exec(other, "BEGIN; SELECT count(*) FROM level", nullptr, nullptr, nullptr);
-        write(holding[1], "", 1);
-        // Lets go only once the win waits for it, or after long enough to lose it for sure.
+        char byte = 0;
+        if (write(holding[1], "", 1) != 1 || read(going[0], &byte, 1) != 1)
+            _exit(1);
+        // Then lets go only once a write waits for it, or after long enough to lose it for sure.
         for (int tick = 0; tick < 500 && !fs::exists(file.string() + "-journal"); ++tick)
             std::this_thread::sleep_for(10ms);
         _exit(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr));
     }
     char byte = 0;
     ASSERT_EQ(read(holding[0], &byte, 1), 1);
-    EXPECT_TRUE(progress.unlock(stage(2)));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(progress.unlock(stage(2)));
+    // The lock is held for seconds more: a win that waited for it would stand still that long.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "the win waited for the lock";
+    EXPECT_TRUE(rig.logged("database is locked"));
+    EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win counts at once";
+    EXPECT_EQ(locks(Progress(rig.storage.path(), rig.context.log).stages(1)), "100000000")
+        << "what a later start would read";
+
+    // As a quit does: the last write waits a little.
+    ASSERT_EQ(write(going[1], "", 1), 1);
+    progress.writeUnwritten(2s);
     int status = 0;
     waitpid(reader, &status, 0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(locks(progress.stages(1)), "110000000");
-    EXPECT_FALSE(rig.logged("database is locked"));
+    EXPECT_EQ(locks(Progress(rig.storage.path(), rig.context.log).stages(1)), "110000000");
 }
 
 TEST_F(ProgressFile, ClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
@@ -170,7 +183,7 @@ TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
         ASSERT_EQ(folder.string().size(), wanted);
         fs::create_directories(folder);
         rig.log.clear();
-        const Progress deep(folder, rig.context.log);
+        Progress deep(folder, rig.context.log);
         deep.seeDbCreated(rig.context.applicationDirectory);
         if (over) {
             EXPECT_THAT(rig.log, ElementsAre(HasSubstr("longer than")));
@@ -200,7 +213,7 @@ bool killAt(int moment, const std::function<void()>& work) {
 }
 
 void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int& moments) {
-    const Progress progress(folder, rig.context.log);
+    Progress progress(folder, rig.context.log);
     const auto seed = [&] { progress.seeDbCreated(rig.context.applicationDirectory); };
     for (moments = 0; killAt(moments, seed); ++moments) {
         seed();
@@ -222,7 +235,7 @@ struct ProgressOnExfat : ProgressFile {
 };
 
 TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
-    const Progress onDrive(drive.path(), rig.context.log);
+    Progress onDrive(drive.path(), rig.context.log);
     onDrive.seeDbCreated(rig.context.applicationDirectory);
     EXPECT_TRUE(onDrive.unlock(stage(2)));
     onDrive.seeDbCreated(rig.context.applicationDirectory);

@@ -1,6 +1,7 @@
 """The real executable in a real window, with real clicks. Takes the build folder as its argument."""
 
 import signal
+import sqlite3
 import subprocess
 import sys
 import time
@@ -10,7 +11,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
-from surroundings import SoundServer, dock, frame, room, shown, unanswered
+from surroundings import Reader, SoundServer, dock, frame, room, shown, unanswered
 
 BUILD = Path(sys.argv.pop(1))
 
@@ -23,10 +24,7 @@ class RealWindow(unittest.TestCase):
     def test_a_win_is_kept_for_the_next_start(self):
         with Desktop(BUILD, 640, 960) as desktop:
             game = desktop.start()
-            desktop.skip_story()
-            desktop.open_first_world()
-            desktop.click(85, 95)
-            desktop.wait_for("stage/start.png", 165, 410)
+            desktop.open_first_stage()
             desktop.click(161, 296, button=3)
             desktop.drive_up(3)
 
@@ -48,6 +46,20 @@ class RealWindow(unittest.TestCase):
             desktop.wait_for("world1/pictoTavi.png", 35, 225)
             self.quit(desktop, game)
             self.assertIn("Db already here in Storage", desktop.log())
+
+    def test_a_win_that_another_program_kept_out_is_written_on_the_quit(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.open_first_stage()
+            progress = desktop.home / "tavizupo" / "tavizupook.sqlite"
+            with Reader(progress):
+                desktop.drive_up(3)
+                desktop.wait_for("stage/perfect.png", 76.5, 223)
+                wait_until(lambda: "database is locked" in desktop.log(), "the refused win")
+            self.quit(desktop, game)
+            with sqlite3.connect(progress) as file:
+                self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
+                                 .fetchone(), (1,))
 
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
         with Desktop(BUILD, 1600, 960) as desktop:
