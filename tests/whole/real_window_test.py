@@ -72,6 +72,24 @@ class RealWindow(unittest.TestCase):
             desktop.wait_for("menu/taviWarm1.png", 85, 258)
             self.quit(desktop, game)
 
+    def test_a_window_sized_from_outside_shows_the_game_where_taps_land(self):
+        with Desktop(BUILD, 1600, 1200) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            # Wider, narrower, then back: each time a tap must land on what it shows.
+            desktop.resize_window(1000, 1200)
+            desktop.wait_for("menu/logo.png", 91, 30)
+            desktop.click(150, 197)
+            desktop.wait_for("menu/niveau1.png", 30, 70)
+            desktop.resize_window(640, 1200)
+            desktop.wait_for("menu/niveau1.png", 30, 70)
+            desktop.click(69, 109)
+            desktop.wait_for("menu/taviWarm1.png", 85, 258)
+            desktop.resize_window(800, 1200)
+            desktop.click(85, 95)
+            desktop.wait_for("stage/start.png", 165, 410)
+            self.quit(desktop, game)
+
     def test_the_flattest_and_narrowest_displays_run_the_game(self):
         for width, height in (4000, 1), (1, 4000), (1, 1):
             with self.subTest(f"{width} x {height}"), Desktop(BUILD, width, height) as desktop:
