@@ -121,8 +121,13 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     // The lock is held for seconds more: a win that waited for it would stand still that long.
     EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "the win waited for the lock";
     EXPECT_TRUE(rig.logged("database is locked"));
+    const UnlockTarget world{UnlockTarget::Table::niveaux, 2};
+    EXPECT_FALSE(progress.unlock(world));
     EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win counts at once";
-    EXPECT_EQ(locks(Progress(rig.storage.path(), rig.context.log).stages(1)), "100000000")
+    EXPECT_EQ(locks(progress.stages(2)), "100000000");
+    EXPECT_EQ(locks(progress.worlds()), "110000000");
+    const auto later = [this] { return Progress(rig.storage.path(), rig.context.log); };
+    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "100000000100000000")
         << "what a later start would read";
 
     // As a quit does: the last write waits a little.
@@ -131,7 +136,7 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     int status = 0;
     waitpid(reader, &status, 0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(locks(Progress(rig.storage.path(), rig.context.log).stages(1)), "110000000");
+    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "110000000110000000");
 }
 
 TEST_F(ProgressFile, ClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
