@@ -12,7 +12,8 @@
 namespace tavi {
 namespace {
 
-/// What the player waits for at most, window gone, while the devices are let go of.
+/// What the player waits for at most, once the window is closed, while the last progress is written
+/// and the devices are let go of.
 constexpr std::chrono::milliseconds quittingTime{500};
 
 /// Whether it ran to its end. Otherwise the player is told why not.
@@ -62,6 +63,10 @@ void play(Loudspeaker& loudspeaker) {
                 shell.handleDeactivate();
                 break;
             case Input::Kind::quit:
+                // The last write counts within the quit's bound, and a kill at the bound leaves
+                // the file as it was before the write.
+                endWithin(quittingTime, EXIT_SUCCESS);
+                shell.handleQuit();
                 return;
             }
         }

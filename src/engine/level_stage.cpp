@@ -5,9 +5,10 @@ namespace tavi {
 using namespace std::chrono_literals;
 
 LevelStage::LevelStage(const Context& given, double scX, double scY, double alignPlus,
-                       std::string lang, AssetBundle& bundle, const StageData& data)
-    : Screen(given, scX, scY), iphone5s(alignPlus), ln(std::move(lang)), asset(bundle),
-      stage(data) {
+                       std::string lang, AssetBundle& bundle, const StageData& data,
+                       Progress& saved)
+    : Screen(given, scX, scY), iphone5s(alignPlus), ln(std::move(lang)), asset(bundle), stage(data),
+      progress(saved) {
     add(timer);
 }
 

@@ -3,6 +3,7 @@
 #include "display/screen.h"
 #include "engine/asset_bundle.h"
 #include "engine/rules.h"
+#include "progress/progress.h"
 
 #include <array>
 #include <list>
@@ -16,7 +17,7 @@ enum class StagePhase { Intro, Memorise, CommandEntry, Playback, Won, Lost };
 class LevelStage : public Screen {
 public:
     LevelStage(const Context& given, double scX, double scY, double alignPlus, std::string lang,
-               AssetBundle& bundle, const StageData& data);
+               AssetBundle& bundle, const StageData& data, Progress& saved);
 
     void init() override;
 
@@ -73,6 +74,7 @@ private:
     const std::string ln;
     AssetBundle& asset;
     const StageData& stage;
+    Progress& progress;
     StagePhase phase_ = StagePhase::Intro;
 
     int repeat = 0; ///< Seconds left to memorise.

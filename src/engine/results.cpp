@@ -3,7 +3,6 @@
 #include "engine/level_stage.h"
 
 #include "engine/button_panel.h"
-#include "progress/progress.h"
 
 namespace tavi {
 namespace {
@@ -56,7 +55,7 @@ void LevelStage::showPanel(Container& button, std::string_view picture) {
 }
 
 bool LevelStage::setWin() {
-    const bool written = Progress(context.storageDirectory, context.log).unlock(stage.unlockTarget);
+    const bool written = progress.unlock(stage.unlockTarget);
     if (written && stage.worldNumber == 1 && stage.stageNumber == 1)
         context.log("OK");
     return written;

@@ -3,6 +3,8 @@
 #include "platform/embedded.h"
 #include "platform/picture_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -69,6 +71,16 @@ PixelSize outputSize(SDL_Renderer* renderer) {
     return size;
 }
 
+/// Where a frame is shown in a window's pixels: as large as fits, and centred. Only a window sized
+/// from outside makes it differ from the frame itself.
+SDL_Rect fitted(PixelSize frame, PixelSize window) {
+    const double scale =
+        std::min(1.0 * window.width / frame.width, 1.0 * window.height / frame.height);
+    const int width = std::max(1, static_cast<int>(std::lround(frame.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(frame.height * scale)));
+    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
 /// The software renderer draws straight onto the window's pixels, which keep the last frame until
 /// they are drawn on again. Other renderers may present on a fresh buffer each time.
 bool keepsFrame(SDL_Renderer* renderer) {
@@ -93,7 +105,10 @@ struct Window::Handles {
     bool keepsFrame = tavi::keepsFrame(renderer.get());
 };
 
-Window::Window() : sdl_(std::make_unique<Handles>()), painter_(size()) {}
+Window::Window() : sdl_(std::make_unique<Handles>()), painter_(size()) {
+    // Only ever scaled in a window sized from outside, where the nearest pixel would look ragged.
+    SDL_SetTextureScaleMode(sdl_->texture.get(), SDL_ScaleModeLinear);
+}
 
 Window::~Window() = default;
 
@@ -107,13 +122,19 @@ bool Window::show(Scene scene) {
         changed = {0, 0, size().width, size().height};
     if (changed.empty())
         return false;
+    const SDL_Rect box = fitted(sdl_->size, outputSize(sdl_->renderer.get()));
+    const bool fills =
+        box.x == 0 && box.y == 0 && box.w == sdl_->size.width && box.h == sdl_->size.height;
     const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
                         static_cast<int>(changed.width), static_cast<int>(changed.height)};
     const int stride = sdl_->size.width;
     SDL_UpdateTexture(sdl_->texture.get(), &area,
                       painter_.canvas().pixels().data() + area.y * stride + area.x, stride * 4);
-    if (!sdl_->keepsFrame) {
-        SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, nullptr);
+    if (!fills || !sdl_->keepsFrame) {
+        // What the frame leaves of a window sized from outside stays black.
+        if (!fills)
+            SDL_RenderClear(sdl_->renderer.get());
+        SDL_RenderCopy(sdl_->renderer.get(), sdl_->texture.get(), nullptr, &box);
         SDL_RenderPresent(sdl_->renderer.get());
         return true;
     }
@@ -137,8 +158,7 @@ std::optional<Input> Window::nextInput() {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             if (const auto& finger = event.tfinger; finger.touchId != SDL_MOUSE_TOUCHID)
-                return Input{touching(event.type == SDL_FINGERDOWN),
-                             {finger.x * size().width, finger.y * size().height},
+                return Input{touching(event.type == SDL_FINGERDOWN), touched(finger.x, finger.y),
                              finger.fingerId};
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -146,7 +166,7 @@ std::optional<Input> Window::nextInput() {
             // SDL reports the first finger as the mouse too; heeding both would tap twice.
             if (const auto& mouse = event.button;
                 mouse.button == SDL_BUTTON_LEFT && mouse.which != SDL_TOUCH_MOUSEID)
-                return Input{touching(mouse.state == SDL_PRESSED), onScreen(mouse.x, mouse.y)};
+                return Input{touching(mouse.state == SDL_PRESSED), clicked(mouse.x, mouse.y)};
             break;
         case SDL_WINDOWEVENT:
             uncovered_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -164,11 +184,22 @@ std::optional<Input> Window::nextInput() {
     return std::nullopt;
 }
 
-Point Window::onScreen(int x, int y) const {
+Point Window::onScreen(double x, double y) const {
+    const SDL_Rect box = fitted(sdl_->size, outputSize(sdl_->renderer.get()));
+    return {(x - box.x) * size().width / box.w, (y - box.y) * size().height / box.h};
+}
+
+Point Window::touched(double x, double y) const {
+    const PixelSize window = outputSize(sdl_->renderer.get());
+    return onScreen(x * window.width, y * window.height);
+}
+
+Point Window::clicked(int x, int y) const {
     // On a high-DPI display the pointer is reported in coarser units than pixels.
     int width = 1, height = 1;
     SDL_GetWindowSize(sdl_->window.get(), &width, &height);
-    return {x * size().width / width, y * size().height / height};
+    const PixelSize window = outputSize(sdl_->renderer.get());
+    return onScreen(1.0 * x * window.width / width, 1.0 * y * window.height / height);
 }
 
 } // namespace tavi

@@ -23,7 +23,8 @@ public:
     Window();
     ~Window();
 
-    /// In real pixels, and fixed from the start.
+    /// In real pixels, and fixed from the start. In a window that is sized from outside, the screen
+    /// is shown as large as fits, and taps are taken to where they land on it.
     Size size() const;
 
     /// Does nothing, and says false, when the scene is the one already shown.
@@ -36,7 +37,12 @@ public:
 private:
     struct Handles;
 
-    Point onScreen(int x, int y) const;
+    /// From a point in the window's pixels.
+    Point onScreen(double x, double y) const;
+    /// From a finger's place, as a share of the window's width and height.
+    Point touched(double x, double y) const;
+    /// From the mouse's place, in the window's own units.
+    Point clicked(int x, int y) const;
 
     std::unique_ptr<Handles> sdl_;
     Painter painter_;

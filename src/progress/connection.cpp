@@ -8,10 +8,6 @@
 namespace tavi {
 namespace {
 
-/// Another process may be reading the file just when a win is written. A win is worth a short wait,
-/// but a lock that is never let go must not stop the game for long.
-constexpr int patienceForALock = 2000; // milliseconds
-
 /// A write needs a journal beside the file, so a file that could be written in a folder that could
 /// not would open, read, and then fail every win. The kernel's answer counts the mount, the owner
 /// and whoever this process runs as, where the file's mode bits alone would not.
@@ -21,7 +17,8 @@ bool canWriteBeside(const std::filesystem::path& file) {
 
 } // namespace
 
-Connection openToWrite(const std::filesystem::path& file, const Log& log) {
+Connection openToWrite(const std::filesystem::path& file, const Log& log,
+                       std::chrono::milliseconds patience) {
     sqlite3* handle = nullptr;
     // SQLite would take an empty name as a wish for a temporary database.
     int status = file.empty()
@@ -32,7 +29,7 @@ Connection openToWrite(const std::filesystem::path& file, const Log& log) {
     if (status == SQLITE_OK && (sqlite3_db_readonly(handle, "main") || !canWriteBeside(file)))
         status = SQLITE_READONLY;
     if (status == SQLITE_OK)
-        sqlite3_busy_timeout(handle, patienceForALock);
+        sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
     if (status != SQLITE_OK) {
         log(std::string("Error message: ") + sqlite3_errstr(status));
         log("Details: " + (file.empty() ? "there is no application storage" : file.string()));

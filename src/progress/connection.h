@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,8 +17,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 using Log = std::function<void(const std::string& line)>;
 
-/// Null, and logged, when the file cannot be opened, or could be read but not written.
-Connection openToWrite(const std::filesystem::path& file, const Log& log);
+/// Null, and logged, when the file cannot be opened, or could be read but not written. A statement
+/// waits up to `patience` for another process that holds the file.
+Connection openToWrite(const std::filesystem::path& file, const Log& log,
+                       std::chrono::milliseconds patience);
 
 /// Throws std::runtime_error, with SQLite's message, when the statement is wrong.
 Statement prepare(const Connection& connection, const std::string& sql);

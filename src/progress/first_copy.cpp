@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -47,7 +49,30 @@ bool claim(const fs::path& file) {
     return open >= 0 && close(open) == 0;
 }
 
-/// The copy under another name, removed on the way out. One left by a kill does no harm.
+/// What a draft's name adds to the copy's.
+constexpr std::string_view draftMark = ".new";
+
+/// Named after the process, so that two first starts at once cannot mix their drafts.
+fs::path draftOf(const fs::path& to, pid_t process) {
+    return to.string().append(draftMark) + std::to_string(process);
+}
+
+/// The process whose draft of `to` this is, or 0 when it is none: only the very name that a draft
+/// is given counts, with no sign, no leading zero and nothing after.
+pid_t owner(const fs::path& file, const fs::path& to) {
+    const std::string name = file.filename().string();
+    const std::string prefix = to.filename().string().append(draftMark);
+    pid_t process = 0;
+    if (name.starts_with(prefix))
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), process);
+    return process > 0 && name == prefix + std::to_string(process) ? process : 0;
+}
+
+bool runs(pid_t process) {
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// The copy under another name, removed on the way out.
 struct Draft {
     fs::path file;
 
@@ -61,8 +86,7 @@ struct Draft {
 
 bool makeFirstCopy(const fs::path& from, const fs::path& to) {
     refuseWhatCannotBeOpened(to);
-    // Named after the process, so that two first starts at once cannot mix their drafts.
-    const Draft draft{to.string() + ".new" + std::to_string(getpid())};
+    const Draft draft{draftOf(to, getpid())};
     fs::remove(draft.file);
     fs::copy_file(from, draft.file);
     // An installed seed may be read-only, and a copy inherits that.
@@ -81,6 +105,16 @@ bool makeFirstCopy(const fs::path& from, const fs::path& to) {
     if (std::rename(draft.file.c_str(), to.c_str()) != 0)
         fail(to);
     return true;
+}
+
+void removeAbandonedDrafts(const fs::path& to) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(to.parent_path(), ignored)) {
+        const pid_t process = owner(entry.path(), to);
+        if (process != 0 && entry.symlink_status(ignored).type() == fs::file_type::regular &&
+            !runs(process))
+            fs::remove(entry.path(), ignored);
+    }
 }
 
 } // namespace tavi

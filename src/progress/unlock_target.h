@@ -9,6 +9,8 @@ struct UnlockTarget {
     Table table = Table::level;
     int world = 0;
     int stage = 0; ///< Only rows of `level` have one.
+
+    bool operator==(const UnlockTarget&) const = default;
 };
 
 } // namespace tavi

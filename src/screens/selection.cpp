@@ -12,8 +12,8 @@ std::string lookName(int tile, bool unlocked) {
 } // namespace
 
 Selection::Selection(const Context& given, double scX, double scY, double alignPlus,
-                     std::string title)
-    : Screen(given, scX, scY), iphone5s(alignPlus),
+                     Progress& saved, std::string title)
+    : Screen(given, scX, scY), iphone5s(alignPlus), progress(saved),
       selectLevelon(sprite(std::move(title), Sampling::unsmoothed)) {}
 
 void Selection::init() {

@@ -20,7 +20,8 @@ public:
     Sprite btnBackS = sprite("menu/boutonBack.png");
 
 protected:
-    Selection(const Context& given, double scX, double scY, double alignPlus, std::string title);
+    Selection(const Context& given, double scX, double scY, double alignPlus, Progress& saved,
+              std::string title);
 
     /// Row k decides tile k.
     virtual std::vector<ProgressRow> getAll() const = 0;
@@ -30,11 +31,11 @@ protected:
     virtual void layOutLook(Container& look, Picture& picture, int tile, bool unlocked) = 0;
     virtual std::string tilePicture(int tile, bool unlocked) const = 0;
 
-    Progress progress() const { return {context.storageDirectory, context.log}; }
     /// The corner of a tile, in a grid of three by three.
     Point cell(int tile, Size pitch) const;
 
     const double iphone5s;
+    Progress& progress;
     Container grid, titleLevel;
     Sprite selectLevelon;
 

@@ -7,11 +7,12 @@ namespace tavi {
 /// The stage select of one world.
 class Stage : public Selection {
 public:
-    Stage(const Context& given, double scX, double scY, double alignPlus, int world)
-        : Selection(given, scX, scY, alignPlus, "menu/selectStage.png"), world_(world) {}
+    Stage(const Context& given, double scX, double scY, double alignPlus, Progress& saved,
+          int world)
+        : Selection(given, scX, scY, alignPlus, saved, "menu/selectStage.png"), world_(world) {}
 
 private:
-    std::vector<ProgressRow> getAll() const override { return progress().stages(world_); }
+    std::vector<ProgressRow> getAll() const override { return progress.stages(world_); }
     void layOutFrame() override;
     void layOutLook(Container& look, Picture& picture, int tile, bool unlocked) override;
     std::string tilePicture(int tile, bool unlocked) const override;

@@ -18,13 +18,13 @@ using namespace std::chrono_literals;
 
 Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
     : context(given), lang(std::move(languageCode)), myScaleX(scaleFactor(given.display.size)),
-      myScaleY(myScaleX),
+      myScaleY(myScaleX), progress(given.storageDirectory, given.log),
       bundles_(makeBundles(given)), imgCredits{.fond{given.media, "credits/fond.png"},
                                                .btnBack{given.media, "menu/boutonBack.png"},
                                                .logo{given.media, "credits/logo.png"}},
       bgImg(given.media, "shell/back.jpg"), menuSound(given.loudspeaker, "menu.mp3"),
       clickSound(given.loudspeaker, "click.mp3"), screens_(given), schedule_(given.clock) {
-    Progress(context.storageDirectory, context.log).seeDbCreated(context.applicationDirectory);
+    progress.seeDbCreated(context.applicationDirectory);
     bgImg.setSize(context.display.size);
     context.display.add({container, bgImg});
     show<FirstMenu>();
@@ -74,7 +74,7 @@ void Tavizupolite::goToMenu2() {
 void Tavizupolite::goToLevels() {
     clickSound.play();
     startMusicIfIdle();
-    Level& worlds = show<Level>(iphone5AlignTop);
+    Level& worlds = show<Level>(iphone5AlignTop, progress);
     for (int world = 1; world <= worldCount; ++world)
         worlds.layerNivOn(world).onTap([this, world] { goToStages(world); });
     worlds.btnBackS.onTap([this] { goToMenu(); });
@@ -83,7 +83,7 @@ void Tavizupolite::goToLevels() {
 void Tavizupolite::goToStages(int world) {
     clickSound.play();
     startMusicIfIdle();
-    Stage& stages = show<Stage>(iphone5AlignTop, world);
+    Stage& stages = show<Stage>(iphone5AlignTop, progress, world);
     for (int stage = 1; stage <= stagesPerWorld; ++stage)
         stages.layerNivOn(stage).onTap([this, world, stage] { goToLevel(world, stage); });
     stages.btnBackS.onTap([this] { goToLevels(); });
@@ -92,7 +92,8 @@ void Tavizupolite::goToStages(int world) {
 void Tavizupolite::goToLevel(int world, int stage) {
     stopMusic();
     const StageData& data = stageData(world, stage);
-    LevelStage& level = show<LevelStage>(iphone5AlignTop, lang, bundles_.at(data.bundleName), data);
+    LevelStage& level =
+        show<LevelStage>(iphone5AlignTop, lang, bundles_.at(data.bundleName), data, progress);
     level.goToMenuSprite.onTap([this] { goToMenu(); });
     level.nextSprite.onTap([this, &data] {
         if (!data.closesWorld())

@@ -2,6 +2,7 @@
 
 #include "display/screen_slot.h"
 #include "engine/asset_bundle.h"
+#include "progress/progress.h"
 #include "screens/credits.h"
 
 namespace tavi {
@@ -16,6 +17,9 @@ public:
 
     /// The application has left the foreground.
     void handleDeactivate() const { context.loudspeaker.stopAll(); }
+    /// The application is about to end: the last chance for a win that the progress file has not
+    /// taken yet. Half of the half second that a quit may take goes to waiting for the file.
+    void handleQuit() { progress.writeUnwritten(std::chrono::milliseconds(250)); }
 
     /// Shows the ending. No control of this edition leads to it.
     void goToEnd();
@@ -46,6 +50,8 @@ private:
     const Context& context;
     const std::string lang;
     const double myScaleX, myScaleY;
+    /// Before the screens, which use it.
+    Progress progress;
     static constexpr double iphone5AlignTop = 0;
 
     std::map<std::string, AssetBundle> bundles_;

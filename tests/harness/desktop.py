@@ -34,6 +34,7 @@ class Desktop:
         # Where the game should put its screen: all over an upright display, else in a 2:3 window.
         self.scale = min(width / 320, height / 480)
         self.left = 0 if height >= width else (width - 320 * self.scale) / 2
+        self.top = 0
 
     def __enter__(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -73,7 +74,8 @@ class Desktop:
 
     def click(self, x, y, button=1):
         """At a point in design units."""
-        self.xdotool("mousemove", round(self.left + x * self.scale), round(y * self.scale),
+        self.xdotool("mousemove", round(self.left + x * self.scale),
+                     round(self.top + y * self.scale),
                      "click", "--delay", 0, button)
 
     def wait_for(self, picture, x, y):
@@ -82,9 +84,18 @@ class Desktop:
             size = [round(side / PIXELS_PER_UNIT * self.scale) for side in file.size]
             wanted = np.asarray(file.convert("RGBA").resize(size, Image.BILINEAR), float)
         solid = wanted[:, :, 3] == 255
-        left, top = round(self.left + x * self.scale), round(y * self.scale)
+        left, top = round(self.left + x * self.scale), round(self.top + y * self.scale)
         place = self.pixels[top:top + size[1], left:left + size[0]]
         wait_until(lambda: np.abs(place - wanted[:, :, :3])[solid].mean() < 14, picture)
+
+    def resize_window(self, width, height):
+        """As a program other than a window manager would, and then looks for the game as large as
+        fits in the window, and in its middle."""
+        self.xdotool("windowsize", "--sync", self.window(), width, height)
+        geometry = self.xdotool("getwindowgeometry", self.window())
+        x, y = map(int, geometry.split("Position: ")[1].split(" ")[0].split(","))
+        self.scale = min(width / 320, height / 480)
+        self.left, self.top = x + (width - 320 * self.scale) / 2, y + (height - 480 * self.scale) / 2
 
     def window(self):
         return int(self.xdotool("search", "--name", "Tavi Zupo"))
@@ -111,6 +122,13 @@ class Desktop:
         self.wait_for("menu/niveau1.png", 30, 70)
         self.click(69, 109)
         self.wait_for("menu/taviWarm1.png", 85, 258)
+
+    def open_first_stage(self):
+        """From the splash."""
+        self.skip_story()
+        self.open_first_world()
+        self.click(85, 95)
+        self.wait_for("stage/start.png", 165, 410)
 
     def drive_up(self, steps):
         self.wait_for("stage/start.png", 165, 410)

@@ -26,13 +26,15 @@ Game::Game(Size screen, std::string lang) : Rig(screen), lang_(std::move(lang)) 
 }
 
 void Game::restart() {
+    if (shell)
+        shell->handleQuit();
     sounds.stopAll();
     shell.emplace(context, lang_);
 }
 
 std::string Game::sql(const std::string& statements) const {
     sqlite3* handle = nullptr;
-    sqlite3_open((storage.path() / "tavizupook.sqlite").c_str(), &handle);
+    sqlite3_open((context.storageDirectory / "tavizupook.sqlite").c_str(), &handle);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(handle, sqlite3_close);
     std::string cells;
     const auto collect = [](void* into, int count, char** values, char**) {

@@ -11,7 +11,7 @@ class Game : public Rig {
 public:
     explicit Game(Size screen = {640, 960}, std::string lang = "en");
 
-    /// Quits and starts again, with the same storage.
+    /// Quits, as the window's closing does, and starts again with the same storage.
     void restart();
     /// Runs SQL on the progress file, and gives the cells of its result parted by blanks.
     std::string sql(const std::string& statements) const;

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "harness/temporary_folder.h"
-
-#include <cstdio>
-#include <memory>
-#include <stdexcept>
-#include <string>
+#include "progress/commands.h"
 
 namespace tavi {
 
@@ -30,19 +26,6 @@ public:
     const std::filesystem::path& path() const { return mount_; }
 
 private:
-    static void run(const std::string& command) {
-        if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("failed: " + command);
-    }
-
-    static std::string output(const std::string& command) {
-        const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string line(256, '\0');
-        if (!pipe || !std::fgets(line.data(), static_cast<int>(line.size()), pipe.get()))
-            throw std::runtime_error("failed: " + command);
-        return line.substr(0, line.find('\n'));
-    }
-
     TemporaryFolder work_;
     std::string image_ = (work_.path() / "image").string();
     std::string loop_;

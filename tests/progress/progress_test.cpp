@@ -98,27 +98,81 @@ TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
 
 TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     seed();
-    int holding[2] = {};
+    int holding[2] = {}, going[2] = {};
     ASSERT_EQ(pipe(holding), 0);
+    ASSERT_EQ(pipe(going), 0);
     const pid_t reader = fork();
     if (reader == 0) {
         sqlite3* other = nullptr;
         sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_exec(other, "BEGIN; SELECT count(*) FROM level", nullptr, nullptr, nullptr);
-        write(holding[1], "", 1);
-        // Lets go only once the win waits for it, or after long enough to lose it for sure.
+        char byte = 0;
+        if (write(holding[1], "", 1) != 1 || read(going[0], &byte, 1) != 1)
+            _exit(1);
+        // Then lets go only once a write waits for it, or after long enough to lose it for sure.
         for (int tick = 0; tick < 500 && !fs::exists(file.string() + "-journal"); ++tick)
             std::this_thread::sleep_for(10ms);
         _exit(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr));
     }
     char byte = 0;
     ASSERT_EQ(read(holding[0], &byte, 1), 1);
-    EXPECT_TRUE(progress.unlock(stage(2)));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(progress.unlock(stage(2)));
+    // The lock is held for seconds more: a win that waited for it would stand still that long.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "the win waited for the lock";
+    EXPECT_TRUE(rig.logged("database is locked"));
+    const UnlockTarget world{UnlockTarget::Table::niveaux, 2};
+    EXPECT_FALSE(progress.unlock(world));
+    EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win counts at once";
+    EXPECT_EQ(locks(progress.stages(2)), "100000000");
+    EXPECT_EQ(locks(progress.worlds()), "110000000");
+    const auto later = [this] { return Progress(rig.storage.path(), rig.context.log); };
+    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "100000000100000000")
+        << "what a later start would read";
+
+    // As a quit does: the last write waits a little.
+    ASSERT_EQ(write(going[1], "", 1), 1);
+    progress.writeUnwritten(2s);
     int status = 0;
     waitpid(reader, &status, 0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(locks(progress.stages(1)), "110000000");
-    EXPECT_FALSE(rig.logged("database is locked"));
+    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "110000000110000000");
+}
+
+TEST_F(ProgressFile, ClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
+    const auto endedProcess = [] {
+        const pid_t process = fork();
+        if (process == 0)
+            _exit(0);
+        waitpid(process, nullptr, 0);
+        return std::to_string(process);
+    };
+    const std::string draft = "tavizupook.sqlite.new", ended = endedProcess();
+    const fs::path folder = rig.storage.path() / (draft + endedProcess()); // not a file
+    const struct {
+        std::string name;
+        bool kept;
+    } files[] = {
+        {draft + ended, false},
+        {draft + std::to_string(getppid()), true}, // of a process that still runs
+        {draft + "0" + ended, true},
+        {draft + ended + ".txt", true},
+        {draft + "-" + ended, true},
+        {draft, true},
+        {"photo.jpg.new" + ended, true},
+        {"tavizupook.sqlite.old", true},
+    };
+    for (const bool first : {true, false}) {
+        for (const auto& each : files)
+            std::ofstream(rig.storage.path() / each.name) << "draft";
+        fs::create_directory(folder);
+        seed();
+        for (const auto& each : files)
+            EXPECT_EQ(fs::exists(rig.storage.path() / each.name), each.kept)
+                << each.name << (first ? " at the first start" : " at a later start");
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_EQ(locks(progress.stages(1)), "100000000");
+    }
 }
 
 TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
@@ -134,7 +188,7 @@ TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
         ASSERT_EQ(folder.string().size(), wanted);
         fs::create_directories(folder);
         rig.log.clear();
-        const Progress deep(folder, rig.context.log);
+        Progress deep(folder, rig.context.log);
         deep.seeDbCreated(rig.context.applicationDirectory);
         if (over) {
             EXPECT_THAT(rig.log, ElementsAre(HasSubstr("longer than")));
@@ -164,11 +218,13 @@ bool killAt(int moment, const std::function<void()>& work) {
 }
 
 void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int& moments) {
-    const Progress progress(folder, rig.context.log);
+    Progress progress(folder, rig.context.log);
     const auto seed = [&] { progress.seeDbCreated(rig.context.applicationDirectory); };
     for (moments = 0; killAt(moments, seed); ++moments) {
         seed();
         ASSERT_EQ(locks(progress.stages(6)), "100000000") << "moment " << moments;
+        ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1)
+            << "a draft was left at moment " << moments;
         fs::remove(folder / "tavizupook.sqlite");
     }
 }
@@ -184,7 +240,7 @@ struct ProgressOnExfat : ProgressFile {
 };
 
 TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
-    const Progress onDrive(drive.path(), rig.context.log);
+    Progress onDrive(drive.path(), rig.context.log);
     onDrive.seeDbCreated(rig.context.applicationDirectory);
     EXPECT_TRUE(onDrive.unlock(stage(2)));
     onDrive.seeDbCreated(rig.context.applicationDirectory);

@@ -1,6 +1,7 @@
 """The real executable in a real window, with real clicks. Takes the build folder as its argument."""
 
 import signal
+import sqlite3
 import subprocess
 import sys
 import time
@@ -10,7 +11,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
-from surroundings import SoundServer, dock, frame, room, shown, unanswered
+from surroundings import Reader, SoundServer, dock, frame, room, shown, unanswered
 
 BUILD = Path(sys.argv.pop(1))
 
@@ -23,10 +24,7 @@ class RealWindow(unittest.TestCase):
     def test_a_win_is_kept_for_the_next_start(self):
         with Desktop(BUILD, 640, 960) as desktop:
             game = desktop.start()
-            desktop.skip_story()
-            desktop.open_first_world()
-            desktop.click(85, 95)
-            desktop.wait_for("stage/start.png", 165, 410)
+            desktop.open_first_stage()
             desktop.click(161, 296, button=3)
             desktop.drive_up(3)
 
@@ -49,6 +47,20 @@ class RealWindow(unittest.TestCase):
             self.quit(desktop, game)
             self.assertIn("Db already here in Storage", desktop.log())
 
+    def test_a_win_that_another_program_kept_out_is_written_on_the_quit(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.open_first_stage()
+            progress = desktop.home / "tavizupo" / "tavizupook.sqlite"
+            with Reader(progress):
+                desktop.drive_up(3)
+                desktop.wait_for("stage/perfect.png", 76.5, 223)
+                wait_until(lambda: "database is locked" in desktop.log(), "the refused win")
+            self.quit(desktop, game)
+            with sqlite3.connect(progress) as file:
+                self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
+                                 .fetchone(), (1,))
+
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
         with Desktop(BUILD, 1600, 960) as desktop:
             game = desktop.start()
@@ -58,6 +70,24 @@ class RealWindow(unittest.TestCase):
             desktop.xdotool("windowunmap", "--sync", desktop.window())
             desktop.xdotool("windowmap", "--sync", desktop.window())
             desktop.wait_for("menu/taviWarm1.png", 85, 258)
+            self.quit(desktop, game)
+
+    def test_a_window_sized_from_outside_shows_the_game_where_taps_land(self):
+        with Desktop(BUILD, 1600, 1200) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            # Wider, narrower, then back: each time a tap must land on what it shows.
+            desktop.resize_window(1000, 1200)
+            desktop.wait_for("menu/logo.png", 91, 30)
+            desktop.click(150, 197)
+            desktop.wait_for("menu/niveau1.png", 30, 70)
+            desktop.resize_window(640, 1200)
+            desktop.wait_for("menu/niveau1.png", 30, 70)
+            desktop.click(69, 109)
+            desktop.wait_for("menu/taviWarm1.png", 85, 258)
+            desktop.resize_window(800, 1200)
+            desktop.click(85, 95)
+            desktop.wait_for("stage/start.png", 165, 410)
             self.quit(desktop, game)
 
     def test_the_flattest_and_narrowest_displays_run_the_game(self):

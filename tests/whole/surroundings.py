@@ -4,6 +4,7 @@ panels. For the tests that start the real executable."""
 import ctypes
 import os
 import signal
+import sqlite3
 import subprocess
 import tempfile
 import time
@@ -121,3 +122,33 @@ class SoundServer:
         time.sleep(seconds)
         recorder.terminate()
         return recorder.communicate()[0]
+
+
+class Reader:
+    """Another program with a read transaction open on the progress file, SQLite's own shell, until
+    the block ends."""
+
+    def __init__(self, file):
+        self.file = file
+
+    def __enter__(self):
+        self.process = subprocess.Popen(["sqlite3", self.file], stdin=subprocess.PIPE,
+                                        stdout=subprocess.DEVNULL, text=True)
+        self.process.stdin.write(".timeout 5000\nBEGIN; SELECT count(*) FROM level;\n")
+        self.process.stdin.flush()
+        wait_until(self.holds, "sqlite3 to hold the file")
+        return self
+
+    def holds(self):
+        probe = sqlite3.connect(self.file, timeout=0, isolation_level=None)
+        try:
+            probe.execute("BEGIN EXCLUSIVE")
+            return False
+        except sqlite3.OperationalError:
+            return True
+        finally:
+            probe.close()
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait()
