@@ -89,7 +89,7 @@ void Story::screen7() {
 // The player takes the remote control.
 void Story::screen8() {
     playEffect("roue.mp3", 2);
-    begin(fondSprite);
+    begin(fond8Sprite);
     const double remoteTop = screenHeight() - 200 - pixels(30);
     layer(commande8Sprite, centred(remoteTop, {110, 200}));
     layer(tavi8Sprite, {-108, 30, 108, 146});

@@ -56,6 +56,7 @@ private:
     Sprite tv7OffSprite = sprite("story/tvOff7.png");
     Sprite lueur7Sprite = sprite("story/lueur7.png");
     Sprite commande7Sprite = sprite("story/commande7.png");
+    Sprite fond8Sprite = sprite("story/fond8.png");
     Sprite commande8Sprite = sprite("story/commande8.png");
     Sprite tavi8Sprite = sprite("story/tavi8.png");
     Sprite tavi8aSprite = sprite("story/tavi8a.png");
