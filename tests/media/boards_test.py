@@ -22,6 +22,10 @@ WORLDS = {
 }
 
 
+# Walls built of a row of pieces, which must still read as one course on the smallest screen.
+COURSES = {3: ["glaceH", "glaceV"], 4: ["pierresH", "pierresV"], 5: ["herbeH", "herbeV"]}
+
+
 def opaque_pixels(world, name):
     rgba = np.asarray(Image.open(FOLDER / f"world{world}" / f"{name}.png").convert("RGBA")) / 255
     return rgba[rgba[..., 3] > 0.9][:, :3]
@@ -42,6 +46,19 @@ def grey(rgb):
 def grey_contrast(pixels, floor):
     """How far the picture stands from the floor once the screen is greyscale."""
     return np.sqrt(((grey(pixels) - grey(floor)) ** 2).mean())
+
+
+def contrast_along(world, name, floor):
+    """How far each slice across a wall stands from the floor in greyscale, at a pixel a design unit."""
+    picture = Image.open(FOLDER / f"world{world}" / f"{name}.png").convert("RGBA")
+    lengthwise = picture.width > picture.height
+    small = picture.resize((round(picture.width / 4.5), round(picture.height / 4.5)), Image.LANCZOS)
+    rgba = np.asarray(small) / 255
+    if not lengthwise:
+        rgba = rgba.transpose(1, 0, 2)
+    alpha = rgba[..., 3:]
+    shown = grey(rgba[..., :3] * alpha + (1 - alpha) * floor)
+    return np.abs(shown - grey(floor)).mean(axis=0)[2:-2]
 
 
 def colour_distance(pixels, floor):
@@ -79,6 +96,15 @@ class Boards(unittest.TestCase):
             for wall in walls:
                 with self.subTest(world=world, wall=wall):
                     self.assertGreater(grey_contrast(opaque_pixels(world, wall), floor), strongest)
+
+    def test_walls_of_pieces_read_as_one_course_when_small(self):
+        # Pieces with bright tops over dark gaps turn into a string of beads at 320 x 480.
+        for world, walls in COURSES.items():
+            floor = floor_colour(world)
+            for wall in walls:
+                with self.subTest(world=world, wall=wall):
+                    slices = contrast_along(world, wall, floor)
+                    self.assertLess(slices.std() / slices.mean(), 0.12)
 
 
 if __name__ == "__main__":
