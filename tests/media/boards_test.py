@@ -4,12 +4,17 @@
     boards_test.py FOLDER_OF_PICTURES
 """
 
+import re
 import sys
 import unittest
 from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+# The one outline colour of every figure.
+PALETTE = (Path(__file__).resolve().parents[2] / "assets" / "cast" / "palette.css").read_text()
+INK = np.array(list(bytes.fromhex(re.search(r"--ink:\s*#(\w{6})", PALETTE)[1]))) / 255
 
 # Each world's animals to find, the blocks that fill cells beside them, and its thin walls.
 WORLDS = {
@@ -29,6 +34,32 @@ COURSES = {3: ["glaceH", "glaceV"], 4: ["pierresH", "pierresV"], 5: ["herbeH", "
 def opaque_pixels(world, name):
     rgba = np.asarray(Image.open(FOLDER / f"world{world}" / f"{name}.png").convert("RGBA")) / 255
     return rgba[rgba[..., 3] > 0.9][:, :3]
+
+
+def grown(mask, pixels):
+    """The mask with every pixel within so many pixels of it."""
+    out = mask.copy()
+    for dy in range(-pixels, pixels + 1):
+        for dx in range(-pixels, pixels + 1):
+            out |= np.roll(np.roll(mask, dy, 0), dx, 1)
+    return out
+
+
+def soft_edge(alpha):
+    """How many pixels wide a picture's outer edge is, from one tenth to nine tenths opaque."""
+    inside = alpha > 0.5
+    boundary = inside & grown(~inside, 1)
+    soft = (alpha > 0.1) & (alpha < 0.9) & grown(alpha > 0.9, 6)
+    # A see-through shadow under an animal is no edge.
+    faint = (alpha > 0.1) & (alpha < 0.5)
+    shadow = faint & np.roll(faint, 3, 0) & np.roll(faint, -3, 0) & np.roll(faint, 3, 1) & np.roll(faint, -3, 1)
+    return (soft & ~shadow).sum() / boundary.sum()
+
+
+def dark_colour(rgba):
+    """The usual colour of a picture's dark lines."""
+    pixels = rgba[rgba[..., 3] > 0.9][:, :3]
+    return np.median(pixels[grey(pixels) < 0.2], axis=0)
 
 
 def floor_colour(world):
@@ -79,6 +110,16 @@ class Boards(unittest.TestCase):
                 for animal in animals:
                     with self.subTest(world=world, animal=animal, measure=measure.__name__):
                         self.assertGreater(measure(opaque_pixels(world, animal), floor), strongest)
+
+    def test_animals_have_a_crisp_outline_of_the_ink(self):
+        # As crisp as Tavi's token beside them, and plum as in their clips: a blurred outline makes
+        # a dark halo round the animal, and lines darkened to black set it apart from its clips.
+        for world, (animals, _, _) in WORLDS.items():
+            for animal in animals:
+                rgba = np.asarray(Image.open(FOLDER / f"world{world}" / f"{animal}.png").convert("RGBA")) / 255
+                with self.subTest(world=world, animal=animal):
+                    self.assertLess(soft_edge(rgba[..., 3]), 1.4)
+                    self.assertLess(np.abs(dark_colour(rgba) - INK).max(), 0.06)
 
     def test_coloured_animals_are_more_colourful_than_the_blocks(self):
         # The ewe of world 2 is white, and stands out by her lightness alone.
