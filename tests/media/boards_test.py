@@ -27,12 +27,24 @@ WORLDS = {
 }
 
 
+# The parts that the clips draw each animal with, for those that have clips of their own.
+CLIP_PARTS = {
+    (1, "cata"): "monkey",
+    (2, "sheep1a"): "sheep",
+    (3, "ping1"): "penguin",
+    (4, "cochon"): "pig",
+    (5, "chien"): "dog",
+    (6, "elephant"): "elephant",
+}
+
+
 # Walls built of a row of pieces, which must still read as one course on the smallest screen.
 COURSES = {3: ["glaceH", "glaceV"], 4: ["pierresH", "pierresV"], 5: ["herbeH", "herbeV"]}
 
 
 def opaque_pixels(world, name):
-    rgba = np.asarray(Image.open(FOLDER / f"world{world}" / f"{name}.png").convert("RGBA")) / 255
+    folder = FOLDER / (world if isinstance(world, str) else f"world{world}")
+    rgba = np.asarray(Image.open(folder / f"{name}.png").convert("RGBA")) / 255
     return rgba[rgba[..., 3] > 0.9][:, :3]
 
 
@@ -92,6 +104,25 @@ def contrast_along(world, name, floor):
     return np.abs(shown - grey(floor)).mean(axis=0)[2:-2]
 
 
+def hue_spread(pixels):
+    """How a picture's colourful pixels are shared among the hues, one bin a degree, softened."""
+    brightest, dullest = pixels.max(axis=1), pixels.min(axis=1)
+    colourful = (brightest - dullest > 0.15) & (brightest > 0.35)
+    (red, green, blue), top, chroma = pixels[colourful].T, brightest[colourful], (brightest - dullest)[colourful]
+    sextant = np.select([top == red, top == green], [((green - blue) / chroma) % 6, (blue - red) / chroma + 2],
+                        (red - green) / chroma + 4)
+    spread = np.bincount(np.round(sextant * 60).astype(int) % 360, minlength=360).astype(float)
+    blur = np.roll(np.pad(np.exp(-(np.arange(-12, 13) / 4.0) ** 2 / 2), (0, 335)), -12)
+    spread = np.real(np.fft.ifft(np.fft.fft(spread) * np.fft.fft(blur)))
+    return spread / spread.sum()
+
+
+def hue_turn(board, clip):
+    """The turn of the colour wheel, in degrees, that best lays the clip's hues over the board's."""
+    turns = np.arange(-40, 41)
+    return turns[np.argmin([np.abs(np.roll(clip, turn) - board).sum() for turn in turns])]
+
+
 def colour_distance(pixels, floor):
     return np.linalg.norm(pixels - floor, axis=1).mean()
 
@@ -120,6 +151,14 @@ class Boards(unittest.TestCase):
                 with self.subTest(world=world, animal=animal):
                     self.assertLess(soft_edge(rgba[..., 3]), 1.4)
                     self.assertLess(np.abs(dark_colour(rgba) - INK).max(), 0.06)
+
+    def test_animals_keep_the_hues_of_their_clips(self):
+        # Made bolder for the board, an animal must still be the one a player saw in its clips: a
+        # curve on each channel turns a monkey's fur red and a penguin's blue towards violet.
+        for (world, animal), part in CLIP_PARTS.items():
+            clip = np.concatenate([opaque_pixels("parts", f"{part}-{piece}") for piece in ("head", "body")])
+            with self.subTest(world=world, animal=animal):
+                self.assertLessEqual(abs(hue_turn(hue_spread(opaque_pixels(world, animal)), hue_spread(clip))), 4)
 
     def test_coloured_animals_are_more_colourful_than_the_blocks(self):
         # The ewe of world 2 is white, and stands out by her lightness alone.
