@@ -31,9 +31,9 @@ struct RowSpan {
     int row = 0, from = 0, to = 0;
 };
 
-/// The part of each row of `box` where some of the four pixels that a canvas pixel is filtered
-/// from lie in the picture, top to bottom; none for a box that pixman would leave alone. All that
-/// a turned picture can change on the canvas lies in these spans.
+/// The part of each row of `box`, which lies within the canvas, where some of the four pixels that
+/// a canvas pixel is filtered from lie in the picture, top to bottom; none for a box that pixman
+/// would leave alone. All that a turned picture can change on the canvas lies in these spans.
 std::vector<RowSpan> turnedSpans(const pixman_transform& toSource, PixelSize picture, PixelBox box);
 
 } // namespace tavi
