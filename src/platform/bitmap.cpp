@@ -41,7 +41,6 @@ bool mixRows(const Bitmap& source, const pixman_transform_t& transform, Bitmap& 
     // Where the centre of each row falls, less half a pixel; the fraction weighs the row below.
     const Fixed step = m[1][1], first = turned::firstCentre(m[1][2], step) - half;
     const auto width = static_cast<std::size_t>(to.width);
-    const __m128i zero = _mm_setzero_si128();
     for (int row = std::max(top, 0); row < std::min(top + rows, to.height); ++row) {
         const Fixed y = first + step * (row - top);
         const auto near = static_cast<int>(y >> 16);
@@ -50,25 +49,9 @@ bool mixRows(const Bitmap& source, const pixman_transform_t& transform, Bitmap& 
             return source.pixels().subspan(
                 static_cast<std::size_t>(std::clamp(index, 0, from.height - 1)) * width, width);
         };
-        const std::uint32_t *upper = rowOf(near).data(), *lower = rowOf(near + 1).data();
-        std::uint32_t* out = target.pixels().subspan(static_cast<std::size_t>(row) * width).data();
-        const auto mix = [below](__m128i a, __m128i b) {
-            return _mm_srli_epi16(turned::weighedDown(a, b, below), weightBits);
-        };
-        std::size_t x = 0;
-        for (; x + 4 <= width; x += 4) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
-            const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-            const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
-        }
-        for (; x < width; ++x) {
-            const __m128i a = _mm_cvtsi32_si128(static_cast<int>(upper[x]));
-            const __m128i b = _mm_cvtsi32_si128(static_cast<int>(lower[x]));
-            const __m128i mixed = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
-        }
+        turned::mixRow(rowOf(near).data(), rowOf(near + 1).data(),
+                       target.pixels().subspan(static_cast<std::size_t>(row) * width).data(), width,
+                       below);
     }
     return true;
 }

@@ -8,8 +8,10 @@ void RowBand::moveTo(int first) {
     const int height = band_.size().height, last = rows_.size().height - 1;
     const int kept = filled_ ? std::clamp(first_ + height - first, 0, height) : 0;
     const auto width = static_cast<std::size_t>(band_.size().width);
-    std::ranges::copy(band_.pixels().subspan(static_cast<std::size_t>(height - kept) * width),
-                      band_.pixels().begin());
+    // A band that stays where it is keeps every row; copying them onto themselves is not allowed.
+    if (kept < height)
+        std::ranges::copy(band_.pixels().subspan(static_cast<std::size_t>(height - kept) * width),
+                          band_.pixels().begin());
     for (int index = kept; index < height; ++index) {
         const int wanted = std::clamp(first + index, 0, last);
         if (wanted < decoded_) {

@@ -83,74 +83,76 @@ struct Picture {
     const std::uint32_t* pixels;
     unsigned width, height;
 
-    int at(int x, int y) const {
+    std::uint32_t at(int x, int y) const {
         return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height
-                   ? static_cast<int>(pixels[static_cast<std::ptrdiff_t>(y) * width + x])
+                   ? pixels[static_cast<std::ptrdiff_t>(y) * width + x]
                    : 0;
     }
 
-    /// The pixel at (x, y) and the one to its right into `upper`, the two below them into `lower`.
-    void fourAt(int x, int y, __m128i& upper, __m128i& lower) const {
-        if (static_cast<unsigned>(x) < width - 1 && static_cast<unsigned>(y) < height - 1) {
-            const std::uint32_t* near = pixels + static_cast<std::ptrdiff_t>(y) * width + x;
-            upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
-            lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
-        } else {
-            upper = _mm_set_epi32(0, 0, at(x + 1, y), at(x, y));
-            lower = _mm_set_epi32(0, 0, at(x + 1, y + 1), at(x, y + 1));
+    /// Filtered from the four pixels nearest to (x, y), a point half a pixel up and left of a
+    /// canvas pixel's centre; 0 where all four are clear.
+    std::uint32_t filteredAt(Fixed x, Fixed y, std::uint8_t veil) const {
+        constexpr int fraction = 16 - turned::weightBits;
+        const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
+        const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
+        const auto left = static_cast<int>(x >> 16), top = static_cast<int>(y >> 16);
+        if (static_cast<unsigned>(left) < width - 1 && static_cast<unsigned>(top) < height - 1) {
+            const std::uint32_t* near = pixels + static_cast<std::ptrdiff_t>(top) * width + left;
+            return turned::filtered(near, near + width, wx, wy, veil);
         }
+        const std::uint32_t upper[]{at(left, top), at(left + 1, top)};
+        const std::uint32_t lower[]{at(left, top + 1), at(left + 1, top + 1)};
+        return turned::filtered(upper, lower, wx, wy, veil);
     }
 };
 
 /// Lays columns [from, to) of canvas row `row`, the first of them at `pixel`.
 void layRow(const Picture& picture, const Map& map, std::uint8_t veil, int row, int from, int to,
             std::uint32_t* pixel) {
-    const __m128i zero = _mm_setzero_si128(), veiled = _mm_set1_epi16(veil);
     Fixed x = map.x(from, row) - half, y = map.y(from, row) - half;
     for (int column = from; column < to; ++column, ++pixel, x += map.xx, y += map.yx) {
-        __m128i upper, lower;
-        picture.fourAt(static_cast<int>(x >> 16), static_cast<int>(y >> 16), upper, lower);
-        const __m128i clear = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), zero);
-        if ((_mm_movemask_epi8(clear) & 0xFF) == 0xFF)
-            continue;
-        constexpr int fraction = 16 - turned::weightBits;
-        const auto wx = static_cast<int>(x >> fraction) & (turned::weightOne - 1);
-        const auto wy = static_cast<int>(y >> fraction) & (turned::weightOne - 1);
-        __m128i laid = turned::filtered(upper, lower, wx, wy);
-        if (veil != 255)
-            laid = turned::times(laid, veiled);
-        const auto packed =
-            static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
-        if (packed >> 24 == 255)
-            *pixel = packed;
-        else if (packed != 0)
+        const std::uint32_t laid = picture.filteredAt(x, y, veil);
+        if (laid >> 24 == 255)
+            *pixel = laid;
+        else if (laid != 0)
             *pixel = turned::over(laid, *pixel);
     }
 }
 
 } // namespace
 
+std::vector<RowSpan> turnedSpans(const pixman_transform& toSource, PixelSize picture,
+                                 PixelBox box) {
+    const Map map(toSource);
+    std::vector<RowSpan> spans;
+    if (box.left >= box.right || box.top >= box.bottom || picture.width <= 0 ||
+        picture.height <= 0 || !walkable(map, box, picture))
+        return spans;
+    spans.reserve(static_cast<std::size_t>(box.bottom - box.top));
+    for (int row = box.top; row < box.bottom; ++row) {
+        // Only the columns where at least one of the four neighbours lies in the picture.
+        RowSpan& span = spans.emplace_back(row, box.left, box.right);
+        narrow(span.from, span.to, map.x(0, row) - half, map.xx, -one, picture.width * one - 1);
+        narrow(span.from, span.to, map.y(0, row) - half, map.yx, -one, picture.height * one - 1);
+    }
+    return spans;
+}
+
 void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transform& toSource,
                std::uint8_t veil, PixelBox box) {
     box.left = std::max(box.left, 0), box.top = std::max(box.top, 0);
     box.right = std::min(box.right, pixman_image_get_width(canvas));
     box.bottom = std::min(box.bottom, pixman_image_get_height(canvas));
-    const Map map(toSource);
-    const PixelSize size = picture.size();
-    if (veil == 0 || box.left >= box.right || box.top >= box.bottom || size.width <= 0 ||
-        size.height <= 0 || !walkable(map, box, size))
+    if (veil == 0)
         return;
+    const PixelSize size = picture.size();
     const Picture source{picture.pixels().data(), static_cast<unsigned>(size.width),
                          static_cast<unsigned>(size.height)};
     std::uint32_t* const pixels = pixman_image_get_data(canvas);
     const std::ptrdiff_t stride = pixman_image_get_stride(canvas) / 4;
-    for (int row = box.top; row < box.bottom; ++row) {
-        // Only the columns where at least one of the four neighbours lies in the picture.
-        int from = box.left, to = box.right;
-        narrow(from, to, map.x(0, row) - half, map.xx, -one, size.width * one - 1);
-        narrow(from, to, map.y(0, row) - half, map.yx, -one, size.height * one - 1);
+    const Map map(toSource);
+    for (const auto [row, from, to] : turnedSpans(toSource, size, box))
         layRow(source, map, veil, row, from, to, pixels + row * stride + from);
-    }
 }
 
 } // namespace tavi

@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 
 #include <cstdint>
+#include <vector>
 
 struct pixman_transform;
 
@@ -24,5 +25,15 @@ struct PixelBox {
 /// entirely, as pixman leaves it.
 void layTurned(pixman_image* canvas, const Bitmap& picture, const pixman_transform& toSource,
                std::uint8_t veil, PixelBox box);
+
+/// Columns [from, to) of one canvas row.
+struct RowSpan {
+    int row = 0, from = 0, to = 0;
+};
+
+/// The part of each row of `box`, which lies within the canvas, where some of the four pixels that
+/// a canvas pixel is filtered from lie in the picture, top to bottom; none for a box that pixman
+/// would leave alone. All that a turned picture can change on the canvas lies in these spans.
+std::vector<RowSpan> turnedSpans(const pixman_transform& toSource, PixelSize picture, PixelBox box);
 
 } // namespace tavi

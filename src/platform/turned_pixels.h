@@ -1,11 +1,13 @@
 #pragma once
 
 // The arithmetic of one pixel of a turned picture, bit for bit that of pixman's bilinear filter
-// and OVER on premultiplied 8-bit channels, a pixel's four channels side by side in 16-bit lanes.
-// Pictures that are only made taller mix their rows with the same filter. Inline, since it runs for
-// every pixel.
-
-#include <emmintrin.h>
+// and OVER on premultiplied 8-bit channels. Pictures that are only made taller mix their rows with
+// the same filter. Inline, since it runs for every pixel.
+//
+// Two paths give the same bytes: SSE2 intrinsics on x86-64, and the compiler's vector types
+// everywhere else, which become NEON on arm64 and plain code where there is no vector unit. The
+// build option TAVI_PORTABLE_PIXELS takes the second on x86-64 too, so that the tests here catch
+// any difference between them.
 
 #include <cstdint>
 
@@ -26,44 +28,25 @@ constexpr Fixed firstCentre(Fixed offset, Fixed steps) {
 constexpr int weightBits = 7;
 constexpr int weightOne = 1 << weightBits;
 
-/// The 16-bit lanes of `upper` and `lower` weighed by what is left of `weightOne` and by `below`,
-/// and added: exact, and `weightOne` times too large.
-inline __m128i weighedDown(__m128i upper, __m128i lower, int below) {
-    return _mm_add_epi16(
-        _mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(weightOne - below))),
-        _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(below))));
-}
-
-/// Between a pixel and the one to its right (`top`) and the two below them (`bottom`), `wx` and
-/// `wy` of `weightOne` of the way to the right and down; in 16-bit lanes. The sums are exact until
-/// the last step, which cuts them rather than rounding.
-inline __m128i filtered(__m128i top, __m128i bottom, int wx, int wy) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i down =
-        weighedDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
-    // Each channel of the left column beside the same of the right one, to be weighed in one go.
-    const __m128i sideBySide = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
-    const __m128i across = _mm_madd_epi16(sideBySide, _mm_set1_epi32(wx << 16 | (weightOne - wx)));
-    const __m128i channels = _mm_srli_epi32(across, 2 * weightBits);
-    return _mm_packs_epi32(channels, channels);
-}
-
-/// Each 16-bit channel times `by` / 255, rounded.
-inline __m128i times(__m128i channels, __m128i by) {
-    const __m128i product = _mm_adds_epu16(_mm_mullo_epi16(channels, by), _mm_set1_epi16(0x80));
-    return _mm_mulhi_epu16(product, _mm_set1_epi16(0x101));
-}
-
-/// `source`, in 16-bit lanes, over the canvas pixel `canvas`; each channel stops at 255.
-inline std::uint32_t over(__m128i source, std::uint32_t canvas) {
-    const __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i through = _mm_xor_si128(alpha, _mm_set1_epi16(0xFF));
-    const __m128i under =
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(canvas)), _mm_setzero_si128());
-    const __m128i left = times(under, through);
-    const __m128i sum =
-        _mm_adds_epu8(_mm_packus_epi16(source, source), _mm_packus_epi16(left, left));
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(sum));
-}
-
 } // namespace tavi::turned
+
+// Each defines, in tavi::turned:
+//
+// std::uint32_t filtered(const std::uint32_t* upper, const std::uint32_t* lower, int wx, int wy,
+//                        std::uint8_t veil);
+//     Between the pixel upper[0], the one to its right upper[1] and the two below them lower[0]
+//     and lower[1], `wx` and `wy` of `weightOne` of the way to the right and down, times `veil`
+//     / 255. The sums are exact until the last step, which cuts them rather than rounding. 0 when
+//     all four are clear.
+//
+// std::uint32_t over(std::uint32_t source, std::uint32_t canvas);
+//     `source` over the canvas pixel `canvas`; each channel stops at 255.
+//
+// void mixRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out,
+//             std::size_t width, int below);
+//     `width` pixels of two rows, `below` of `weightOne` of the way from `upper` to `lower`.
+#if defined(__SSE2__) && !defined(TAVI_PORTABLE_PIXELS)
+#include "platform/turned_pixels_sse2.h"
+#else
+#include "platform/turned_pixels_vector.h"
+#endif

@@ -37,6 +37,15 @@ Bitmap figure(PixelSize size, std::mt19937& random) {
     return bitmap;
 }
 
+/// Pixman's view of a figure, filtered as the painter filters it.
+Image filteredImage(const Bitmap& figure) {
+    const PixelSize size = figure.size();
+    Image image(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, size.width, size.height,
+                                                  figure.pixels().data(), size.width * 4));
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return image;
+}
+
 /// From canvas pixels back to the figure's, in 16.16 fixed point.
 pixman_transform_t backwards(const Matrix& m) {
     pixman_f_transform_t exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
@@ -89,9 +98,7 @@ TEST(Turned, LaysTheBytesThatPixmanLays) {
     const PixelSize canvasSize{97, 83};
     for (const PixelSize size : {PixelSize{37, 29}, PixelSize{1, 13}, PixelSize{2, 2}}) {
         const Bitmap source = figure(size, random);
-        const Image shared(pixman_image_create_bits_no_clear(
-            PIXMAN_a8r8g8b8, size.width, size.height, source.pixels().data(), size.width * 4));
-        pixman_image_set_filter(shared.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        const Image shared = filteredImage(source);
         for (std::size_t index = 0; index < cases.size(); ++index) {
             const Matrix matrix = placed(size, cases[index]);
             const pixman_transform_t toSource = backwards(matrix);
@@ -126,6 +133,54 @@ TEST(Turned, LaysTheBytesThatPixmanLays) {
                     << ", not " << *mismatch.in2;
             }
         }
+    }
+}
+
+TEST(Turned, PixmanOverTheSpansAloneLaysWhatItLaysOverTheWholeBox) {
+    // What the measure of the compositor leaves to pixman: a span too short would lose an edge.
+    const Placement cases[] = {
+        {0, {-1, 1}, {30.5, 20}},          {90, {2, 3}, {31, 22}},
+        {33, {3.7, 3.7}, {40.3, 30.6}},    {-61, {0.31, 0.45}, {12.71, 9.13}},
+        {47, {1, 1}, {-3.2, 2.7}},         {-140, {1.2, 1.2}, {88.6, 66.1}},
+        {-100, {0.7, 1.3}, {40, 30}, -1.9}};
+    std::mt19937 random(5);
+    const PixelSize size{37, 29}, canvasSize{97, 83};
+    const Bitmap source = figure(size, random);
+    const Image shared = filteredImage(source);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const pixman_transform_t toSource = backwards(placed(size, cases[index]));
+        pixman_image_set_transform(shared.get(), &toSource);
+        const Bitmap whole = noise(canvasSize, random);
+        Bitmap spanned(canvasSize);
+        std::ranges::copy(whole.pixels(), spanned.pixels().begin());
+        pixman_image_composite32(PIXMAN_OP_OVER, shared.get(), nullptr, whole.image(), 0, 0, 0, 0,
+                                 0, 0, canvasSize.width, canvasSize.height);
+        const auto spans = turnedSpans(toSource, size, {0, 0, canvasSize.width, canvasSize.height});
+        EXPECT_FALSE(spans.empty()) << "case " << index;
+        for (const auto [row, from, to] : spans)
+            pixman_image_composite32(PIXMAN_OP_OVER, shared.get(), nullptr, spanned.image(), from,
+                                     row, 0, 0, from, row, to - from, 1);
+        EXPECT_TRUE(std::ranges::equal(spanned.pixels(), whole.pixels())) << "case " << index;
+    }
+}
+
+TEST(Turned, StopsEachChannelAt255AsPixmanDoes) {
+    // Channels brighter than their opacity add up past 255 over a bright canvas.
+    std::mt19937 random(3);
+    const PixelSize size{23, 17}, canvasSize{61, 53};
+    const Bitmap source = noise(size, random);
+    const Image shared = filteredImage(source);
+    for (const double degrees : {0.0, 37.0, 90.0}) {
+        const pixman_transform_t toSource =
+            backwards(placed(size, {degrees, {1.3, 1.3}, {30.4, 26.7}}));
+        pixman_image_set_transform(shared.get(), &toSource);
+        Bitmap expected(canvasSize), laid(canvasSize);
+        std::ranges::fill(expected.pixels(), 0xFFF0F0F0);
+        std::ranges::fill(laid.pixels(), 0xFFF0F0F0);
+        pixman_image_composite32(PIXMAN_OP_OVER, shared.get(), nullptr, expected.image(), 0, 0, 0,
+                                 0, 0, 0, canvasSize.width, canvasSize.height);
+        layTurned(laid.image(), source, toSource, 255, {0, 0, canvasSize.width, canvasSize.height});
+        EXPECT_TRUE(std::ranges::equal(laid.pixels(), expected.pixels())) << degrees << " degrees";
     }
 }
 
