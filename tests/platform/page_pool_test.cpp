@@ -78,19 +78,36 @@ TEST(PagePool, KeepsNoMoreThanItIsToldAndReadiesUpToThat) {
     EXPECT_EQ(pool.spare(), 0U);
 }
 
+TEST(PagePool, SettlesAgainAfterTheSystemHadNoPagesToGive) {
+    PagePool pool;
+    pool.give(pool.take(4 * page));
+    // More than any address space holds.
+    pool.keep(std::size_t{1} << 62);
+    EXPECT_THROW(pool.settle(), std::bad_alloc);
+    EXPECT_FALSE(pool.settled());
+
+    // Both ways still work: trimming, then readying.
+    pool.keep(page);
+    pool.settle();
+    EXPECT_TRUE(pool.settled());
+    EXPECT_EQ(pool.spare(), page);
+    pool.keep(3 * page);
+    pool.settle();
+    EXPECT_EQ(pool.spare(), 3 * page);
+}
+
 TEST(PagePool, ABitmapIsTransparentOnPagesThatHeldAnother) {
+    PagePool pool;
     for (int round = 0; round < 3; ++round) {
         {
-            Bitmap old({256, 64});
+            Bitmap old({256, 64}, &pool);
             std::ranges::fill(old.pixels(), 0xFFFFFFFF);
         }
-        const Bitmap fresh({200, 80});
+        const Bitmap fresh({200, 80}, &pool);
         EXPECT_TRUE(
             std::ranges::all_of(fresh.pixels(), [](std::uint32_t pixel) { return pixel == 0; }))
             << "round " << round;
     }
-    PagePool::shared().keep(0);
-    PagePool::shared().settle();
 }
 
 } // namespace
