@@ -2,14 +2,20 @@
 #include "platform/page_pool.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavi {
 namespace {
 
 const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+
+bool mapped(const void* address) {
+    return msync(const_cast<void*>(address), page, MS_ASYNC) == 0;
+}
 
 TEST(PagePool, HandsOutThePagesItWasGivenBeforeFreshOnes) {
     PagePool pool;
@@ -107,6 +113,25 @@ TEST(PagePool, ABitmapIsTransparentOnPagesThatHeldAnother) {
         EXPECT_TRUE(
             std::ranges::all_of(fresh.pixels(), [](std::uint32_t pixel) { return pixel == 0; }))
             << "round " << round;
+    }
+}
+
+TEST(PagePool, PagesGoBackToTheSystemWithWhatHeldThem) {
+    // A bitmap from a pool, and one with pages of its own. Each is looked at before another can
+    // be mapped where it was.
+    for (const bool pooled : {true, false}) {
+        const void* pixels = nullptr;
+        bool whileHeld = false;
+        {
+            std::optional<PagePool> pool;
+            if (pooled)
+                pool.emplace();
+            const Bitmap bitmap({64, 64}, pool ? &*pool : nullptr);
+            pixels = bitmap.pixels().data();
+            whileHeld = mapped(pixels);
+        }
+        EXPECT_FALSE(mapped(pixels)) << pooled;
+        EXPECT_TRUE(whileHeld) << pooled;
     }
 }
 
