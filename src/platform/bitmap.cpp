@@ -22,6 +22,18 @@ std::size_t bytesOf(PixelSize size) {
     return static_cast<std::size_t>(size.width * size.height) * 4;
 }
 
+/// Pages from `pool`, or from the system without one.
+std::span<std::byte> pagesFor(PixelSize size, PagePool* pool) {
+    return pool ? pool->take(bytesOf(size)) : freshPages(bytesOf(size));
+}
+
+void giveBack(std::span<std::byte> pages, PagePool* pool) {
+    if (pool)
+        pool->give(pages);
+    else
+        dropPages(pages);
+}
+
 /// A bilinear filter sees every pixel only down to half size, so a reduction goes in stages.
 PixelSize nextStage(PixelSize from, PixelSize wanted) {
     return {std::max(wanted.width, (from.width + 1) / 2),
@@ -84,9 +96,9 @@ constexpr int bandRows = 8;
 /// `source` reduced or enlarged, made a band of rows at a time from a band of its own rows.
 class Stretched : public Rows {
 public:
-    Stretched(Rows& source, PixelSize size, bool smooth)
+    Stretched(Rows& source, PixelSize size, bool smooth, PagePool* pool)
         : size_(size), ratio_(ratioOf(source.size(), size)), smooth_(smooth || ratio_.x > 1),
-          band_(source, static_cast<int>(bandRows * ratio_.y) + 4) {}
+          band_(source, static_cast<int>(bandRows * ratio_.y) + 4, pool) {}
 
     PixelSize size() const override { return size_; }
 
@@ -100,7 +112,7 @@ public:
     void next(std::span<std::uint32_t> row) override {
         if (!made_ || made_->first == bandRows) {
             if (!made_)
-                made_.emplace(0, Bitmap::blank({size_.width, bandRows}));
+                made_.emplace(0, Bitmap::blank({size_.width, bandRows}, band_.bitmap().pool()));
             fill(made_->second, 0, top_);
             top_ += bandRows;
             made_->first = 0;
@@ -128,40 +140,43 @@ PixelSize inPixels(Size size) {
 }
 
 void Bitmap::Release::operator()(pixman_image* image) const {
-    PagePool::shared().give(
-        {reinterpret_cast<std::byte*>(pixman_image_get_data(image)),
-         bytesOf({pixman_image_get_width(image), pixman_image_get_height(image)})});
+    const std::span pages{reinterpret_cast<std::byte*>(pixman_image_get_data(image)),
+                          bytesOf({pixman_image_get_width(image), pixman_image_get_height(image)})};
     pixman_image_unref(image);
+    giveBack(pages, pool);
 }
 
-Bitmap::Bitmap(PixelSize size) : Bitmap(blank(size)) {
+Bitmap::Bitmap(PixelSize size, PagePool* pool) : Bitmap(blank(size, pool)) {
     std::ranges::fill(pixels(), 0);
 }
 
-Bitmap Bitmap::blank(PixelSize size) {
+Bitmap Bitmap::blank(PixelSize size, PagePool* pool) {
     // Pages of its own: on the heap, bitmaps of ever-changing sizes leave holes that never close.
-    const std::span<std::byte> pages = PagePool::shared().take(bytesOf(size));
+    const std::span<std::byte> pages = pagesFor(size, pool);
     Bitmap bitmap;
-    bitmap.image_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height,
-                                                 reinterpret_cast<std::uint32_t*>(pages.data()),
-                                                 size.width * 4));
+    bitmap.image_ = {pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height,
+                                              reinterpret_cast<std::uint32_t*>(pages.data()),
+                                              size.width * 4),
+                     {pool}};
     if (!bitmap.image_) {
-        PagePool::shared().give(pages);
+        giveBack(pages, pool);
         throw std::bad_alloc();
     }
     return bitmap;
 }
 
-Bitmap::Bitmap(const SDL_Surface& surface) : Bitmap(blank({surface.w, surface.h})) {
+Bitmap::Bitmap(const SDL_Surface& surface, PagePool* pool)
+    : Bitmap(blank({surface.w, surface.h}, pool)) {
     RowReader(surface).read(0, pixels());
 }
 
-Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth) {
+Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, bool smooth,
+                      PagePool* pool) {
     PictureRows rows(file, wanted);
     const PixelSize own = rows.size();
     if (own == wanted) {
         // As on the widest screens, where pictures have a pixel for each pixel of the screen.
-        Bitmap result = blank(own);
+        Bitmap result = blank(own, pool);
         const auto width = static_cast<std::size_t>(own.width);
         for (auto row = result.pixels(); !row.empty(); row = row.subspan(width))
             rows.next(row.first(width));
@@ -173,9 +188,10 @@ Bitmap Bitmap::decode(std::span<const unsigned char> file, PixelSize wanted, boo
     std::list<Stretched> stages;
     for (PixelSize at = own; at != wanted;) {
         at = nextStage(at, wanted);
-        stages.emplace_back(stages.empty() ? static_cast<Rows&>(rows) : stages.back(), at, smooth);
+        stages.emplace_back(stages.empty() ? static_cast<Rows&>(rows) : stages.back(), at, smooth,
+                            pool);
     }
-    Bitmap result = blank(wanted);
+    Bitmap result = blank(wanted, pool);
     for (int top = 0; top < wanted.height; top += bandRows)
         stages.back().fill(result, top, top);
     return result;
@@ -198,7 +214,7 @@ Bitmap Bitmap::resized(PixelSize wanted) && {
     wanted = {std::max(1, wanted.width), std::max(1, wanted.height)};
     Bitmap result = std::move(*this);
     while (result.size() != wanted) {
-        Bitmap next = blank(nextStage(result.size(), wanted));
+        Bitmap next = blank(nextStage(result.size(), wanted), result.pool());
         stretch(result, 0, ratioOf(result.size(), next.size()), true, next, 0, next.size().height);
         result = std::move(next);
     }

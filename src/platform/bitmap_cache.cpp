@@ -1,10 +1,10 @@
 #include "platform/bitmap_cache.h"
 
 #include "platform/embedded.h"
-#include "platform/page_pool.h"
 #include "platform/picture_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavi {
 namespace {
@@ -40,9 +40,16 @@ void BitmapCache::readyMemory() {
     for (const Entry& entry : entries_)
         used += pixelsOf(entry.size);
     const std::size_t room = used < budget_ ? budget_ - used : 0;
-    PagePool::shared().keep(std::min(room, ready_) * sizeof(std::uint32_t));
-    if (!PagePool::shared().settled())
-        decoders_.run([] { PagePool::shared().settle(); });
+    pool_.keep(std::min(room, ready_) * sizeof(std::uint32_t));
+    // One readying at a time: one under way goes on to what is kept now. One that failed says why
+    // here, as a picture that cannot be decoded does when it is painted.
+    if (readying_.valid()) {
+        if (readying_.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+            return;
+        std::exchange(readying_, {}).get();
+    }
+    if (!pool_.settled())
+        readying_ = decoders_.run([this] { pool_.settle(); });
 }
 
 const BitmapCache::Entry& BitmapCache::get(const Look& look, PixelSize size) {
@@ -71,7 +78,8 @@ std::shared_future<Bitmap> BitmapCache::make(const Look& look, PixelSize size) {
     const auto& picture = std::get<PictureLook>(look);
     const auto file = embeddedFile(picture.file);
     const bool smooth = picture.sampling != Sampling::unsmoothed;
-    return decoders_.run([file, size, smooth] { return Bitmap::decode(file, size, smooth); });
+    return decoders_.run(
+        [this, file, size, smooth] { return Bitmap::decode(file, size, smooth, &pool_); });
 }
 
 void BitmapCache::makeRoom(PixelSize size) {

@@ -2,6 +2,7 @@
 
 #include "display/scene.h"
 #include "platform/job_queue.h"
+#include "platform/page_pool.h"
 #include "platform/typesetter.h"
 
 #include <list>
@@ -9,6 +10,7 @@
 namespace tavi {
 
 /// Pictures and texts, ready at the size they are drawn at. Most drawing is then a plain copy.
+/// Their pages come from a pool of its own, which goes with them.
 class BitmapCache {
 public:
     using Look = decltype(Drawing::look);
@@ -29,7 +31,8 @@ public:
     BitmapCache(std::size_t budget, std::size_t ready);
 
     void beginFrame();
-    /// Readies memory for pictures to come, while nothing waits for it.
+    /// Readies memory for pictures to come, while nothing waits for it. Throws what kept the last
+    /// readying from ending, such as a lack of memory.
     void readyMemory();
     /// The entry stays valid until the next frame begins. A new picture is decoded while the
     /// frame goes on, side by side with the other new ones.
@@ -40,8 +43,10 @@ private:
     void makeRoom(PixelSize size);
 
     std::size_t budget_, ready_;
+    PagePool pool_;            ///< Before the bitmaps, so that it outlives them.
     std::list<Entry> entries_; ///< The most recently used first.
-    Typesetter typesetter_;
+    Typesetter typesetter_{pool_};
+    std::shared_future<void> readying_;
     JobQueue decoders_; ///< Last, so that it goes before the entries whose pictures it makes.
 };
 

@@ -36,6 +36,10 @@ Device::Device() {
     constexpr int kept = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, kept);
     mallopt(M_TRIM_THRESHOLD, kept);
+    // Each thread would get a heap of its own, which keeps what was freed in it: a megabyte for
+    // the six that decode pictures. Two heaps in all keep memory where it was without them, since
+    // the game's other threads seldom allocate.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
     // Or the click that gives the window its focus back is lost.

@@ -1,14 +1,8 @@
 #include "platform/job_queue.h"
 
-#include <malloc.h>
-
 namespace tavi {
 
 JobQueue::JobQueue(unsigned count) {
-    // Each thread would get a heap of its own, which keeps what was freed in it: a megabyte for six
-    // threads. Two heaps in all keep memory where it was without them, and the jobs seldom
-    // allocate.
-    mallopt(M_ARENA_MAX, 2);
     for (unsigned i = 0; i < count; ++i)
         threads_.emplace_back([this] { work(); });
 }

@@ -38,12 +38,32 @@ void moveTo(std::span<std::byte> pages, std::byte* to) {
     moveTo(pages.subspan(half), to + half);
 }
 
+/// Lets a settling begin again, however the last one ended.
+class Settling {
+public:
+    explicit Settling(std::atomic<bool>& flag) : flag_(flag) {}
+    ~Settling() { flag_ = false; }
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+
+private:
+    std::atomic<bool>& flag_;
+};
+
 } // namespace
 
-PagePool& PagePool::shared() {
-    // Never destroyed: a bitmap that outlives the others may still give its pages back.
-    static auto& pool = *new PagePool;
-    return pool;
+std::span<std::byte> freshPages(std::size_t bytes) {
+    bytes = inPages(bytes);
+    // Readying pages in one go costs far less than taking them one fault at a time.
+    void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return {static_cast<std::byte*>(pages), bytes};
+}
+
+void dropPages(std::span<std::byte> pages) {
+    munmap(pages.data(), inPages(pages.size()));
 }
 
 std::span<std::byte> PagePool::take(std::size_t bytes) {
@@ -65,7 +85,7 @@ std::span<std::byte> PagePool::take(std::size_t bytes) {
     }
     if (spare_.empty()) {
         lock.unlock();
-        return fresh(bytes);
+        return freshPages(bytes);
     }
     // None is large enough, so several are moved side by side, largest first. New addresses cost
     // little beside fresh pages, which make up only the rest.
@@ -109,6 +129,7 @@ void PagePool::settle() {
     // Two at once would both make up the same lack.
     if (settling_.exchange(true))
         return;
+    const Settling settling(settling_);
     while (true) {
         std::vector<std::span<std::byte>> going;
         std::size_t wanted = 0;
@@ -116,16 +137,14 @@ void PagePool::settle() {
             const std::scoped_lock lock(mutex_);
             going = trimmed();
             wanted = kept_ - spareBytes_;
-            if (going.empty() && wanted == 0) {
-                settling_ = false;
+            if (going.empty() && wanted == 0)
                 return;
-            }
         }
         // Outside the lock, since pages come and go slowly and decoders may want some meanwhile.
         for (const std::span<std::byte> pages : going)
-            munmap(pages.data(), pages.size());
+            dropPages(pages);
         if (wanted > 0)
-            give(fresh(wanted));
+            give(freshPages(wanted));
     }
 }
 
@@ -137,15 +156,6 @@ bool PagePool::settled() const {
 std::size_t PagePool::spare() const {
     const std::scoped_lock lock(mutex_);
     return spareBytes_;
-}
-
-std::span<std::byte> PagePool::fresh(std::size_t bytes) const {
-    // Readying pages in one go costs far less than taking them one fault at a time.
-    void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (pages == MAP_FAILED)
-        throw std::bad_alloc();
-    return {static_cast<std::byte*>(pages), bytes};
 }
 
 std::vector<std::span<std::byte>> PagePool::trimmed() {

@@ -9,7 +9,8 @@ namespace tavi {
 /// decoded once, though neighbouring bands share some, and the whole picture is never in memory.
 class RowBand {
 public:
-    RowBand(Rows& rows, int height) : rows_(rows), band_({rows.size().width, height}) {}
+    RowBand(Rows& rows, int height, PagePool* pool)
+        : rows_(rows), band_({rows.size().width, height}, pool) {}
 
     const Bitmap& bitmap() const { return band_; }
     /// Holds the picture's rows from `first` on; rows beyond an edge repeat that edge. `first`

@@ -50,7 +50,7 @@ SDL_Color sdlColour(Colour colour) {
 
 } // namespace
 
-Typesetter::Typesetter() : font_(std::make_unique<Font>()) {
+Typesetter::Typesetter(PagePool& pool) : font_(std::make_unique<Font>()), pool_(pool) {
     if (!font_->Komika)
         throw std::runtime_error(TTF_GetError());
     TTF_SetFontHinting(font_->Komika.get(), TTF_HINTING_LIGHT);
@@ -64,11 +64,11 @@ Bitmap Typesetter::set(const TextLook& look, PixelSize box) {
     const auto lines = linesOf(look.text);
     shrinkToFit(font, lines, static_cast<int>(std::lround(format.size)), box.width);
 
-    Bitmap page(box);
+    Bitmap page(box, &pool_);
     double top = 0;
     for (const std::string& line : lines) {
         if (const Surface set{TTF_RenderUTF8_Blended(font, line.c_str(), sdlColour(format.colour))})
-            page.paste(Bitmap(*set),
+            page.paste(Bitmap(*set, &pool_),
                        format.align == TextFormat::Align::centre ? (box.width - set->w) / 2 : 0,
                        static_cast<int>(std::lround(top + (format.lineHeight() - set->h) / 2)));
         top += format.lineHeight() + format.leading;

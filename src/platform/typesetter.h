@@ -7,10 +7,10 @@
 
 namespace tavi {
 
-/// Sets texts in the embedded font.
+/// Sets texts in the embedded font, on pages from `pool`.
 class Typesetter {
 public:
-    Typesetter();
+    explicit Typesetter(PagePool& pool);
     ~Typesetter();
 
     /// `look` is in pixels. When a line is wider than `box`, the whole text is set smaller.
@@ -20,6 +20,7 @@ private:
     struct Font;
 
     std::unique_ptr<Font> font_;
+    PagePool& pool_;
 };
 
 } // namespace tavi

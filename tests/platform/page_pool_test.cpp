@@ -2,14 +2,20 @@
 #include "platform/page_pool.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavi {
 namespace {
 
 const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+
+bool mapped(const void* address) {
+    return msync(const_cast<void*>(address), page, MS_ASYNC) == 0;
+}
 
 TEST(PagePool, HandsOutThePagesItWasGivenBeforeFreshOnes) {
     PagePool pool;
@@ -78,19 +84,55 @@ TEST(PagePool, KeepsNoMoreThanItIsToldAndReadiesUpToThat) {
     EXPECT_EQ(pool.spare(), 0U);
 }
 
+TEST(PagePool, SettlesAgainAfterTheSystemHadNoPagesToGive) {
+    PagePool pool;
+    pool.give(pool.take(4 * page));
+    // More than any address space holds.
+    pool.keep(std::size_t{1} << 62);
+    EXPECT_THROW(pool.settle(), std::bad_alloc);
+    EXPECT_FALSE(pool.settled());
+
+    // Both ways still work: trimming, then readying.
+    pool.keep(page);
+    pool.settle();
+    EXPECT_TRUE(pool.settled());
+    EXPECT_EQ(pool.spare(), page);
+    pool.keep(3 * page);
+    pool.settle();
+    EXPECT_EQ(pool.spare(), 3 * page);
+}
+
 TEST(PagePool, ABitmapIsTransparentOnPagesThatHeldAnother) {
+    PagePool pool;
     for (int round = 0; round < 3; ++round) {
         {
-            Bitmap old({256, 64});
+            Bitmap old({256, 64}, &pool);
             std::ranges::fill(old.pixels(), 0xFFFFFFFF);
         }
-        const Bitmap fresh({200, 80});
+        const Bitmap fresh({200, 80}, &pool);
         EXPECT_TRUE(
             std::ranges::all_of(fresh.pixels(), [](std::uint32_t pixel) { return pixel == 0; }))
             << "round " << round;
     }
-    PagePool::shared().keep(0);
-    PagePool::shared().settle();
+}
+
+TEST(PagePool, PagesGoBackToTheSystemWithWhatHeldThem) {
+    // A bitmap from a pool, and one with pages of its own. Each is looked at before another can
+    // be mapped where it was.
+    for (const bool pooled : {true, false}) {
+        const void* pixels = nullptr;
+        bool whileHeld = false;
+        {
+            std::optional<PagePool> pool;
+            if (pooled)
+                pool.emplace();
+            const Bitmap bitmap({64, 64}, pool ? &*pool : nullptr);
+            pixels = bitmap.pixels().data();
+            whileHeld = mapped(pixels);
+        }
+        EXPECT_FALSE(mapped(pixels)) << pooled;
+        EXPECT_TRUE(whileHeld) << pooled;
+    }
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 // costs: the median, over many frames, of showing a full-screen frame in which nothing was
 // repainted, so that the whole unchanged canvas is uploaded and presented through the same window
 // and renderer as the game's frames.
+//
+// The five slowest frames of all passes go to the standard error, each with the screen it showed.
 
-#include "harness/game.h"
 #include "platform/device.h"
 #include "platform/device_loudspeaker.h"
 #include "platform/window.h"
+#include "slowest_frames.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -24,17 +26,19 @@ namespace tavi {
 namespace {
 
 using namespace std::chrono_literals;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 using Solutions = std::vector<std::vector<std::string>>;
 
 constexpr int passes = 6;
 
-void playWorld(Game& game, int world, const std::vector<std::string>& solutions) {
+void playWorld(Game& game, Whereabouts& where, int world,
+               const std::vector<std::string>& solutions) {
+    where.world = world;
     game.tapWorld(world);
     int stage = 0;
     for (const std::string& arrows : solutions) {
         game.wait(100ms);
-        game.tapStage(++stage);
+        where.stage = ++stage;
+        game.tapStage(stage);
         if (stage == 1) {
             game.attempt("");
             game.wait(4s);
@@ -48,7 +52,7 @@ void playWorld(Game& game, int world, const std::vector<std::string>& solutions)
 }
 
 /// From the main menu back to it.
-void playEverything(Game& game, const Solutions& solutions) {
+void playEverything(Game& game, Whereabouts& where, const Solutions& solutions) {
     game.wait(3s);
     game.tapRules();
     for (const char* button : {"rules/menuNext.png", "rules/menuNext.png", "rules/menuRules.png"}) {
@@ -62,7 +66,7 @@ void playEverything(Game& game, const Solutions& solutions) {
     game.tapPlay();
     game.wait(100ms);
     for (int world = 1; const auto& ofWorld : solutions)
-        playWorld(game, world++, ofWorld);
+        playWorld(game, where, world++, ofWorld);
     game.tapOn("stage/goToMenu.png");
 }
 
@@ -114,19 +118,25 @@ void measure() {
     window.show(game.display.scene());
 
     std::vector<Milliseconds> times;
+    Whereabouts where(game);
+    SlowestFrames slowestFrames(5);
     auto begun = std::chrono::steady_clock::now();
     game.turnClock = [&] {
         game.clock.advance();
+        where.follow();
         while (window.nextInput()) {
         }
         const bool drawn = window.show(game.display.scene());
-        const auto now = std::chrono::steady_clock::now();
-        if (drawn)
-            times.emplace_back(now - begun);
-        begun = now;
+        const Milliseconds time = std::chrono::steady_clock::now() - begun;
+        if (drawn) {
+            times.push_back(time);
+            slowestFrames.add(time, [&] { return where.describe(); });
+        }
+        // Keeping the books is no part of the next frame.
+        begun = std::chrono::steady_clock::now();
     };
     game.wait(36s);
-    playEverything(game, solutions);
+    playEverything(game, where, solutions);
     game.shell->goToEnd();
     game.wait(40s);
     std::vector<double> peaks{peakMebibytes()};
@@ -136,13 +146,17 @@ void measure() {
 
     for (int pass = 2; pass <= passes; ++pass) {
         times.clear();
-        playEverything(game, solutions);
+        where.pass = pass;
+        playEverything(game, where, solutions);
         slowest = std::max(slowest, std::ranges::max(times));
         peaks.push_back(peakMebibytes());
     }
     const Milliseconds floor = floorTime(window, game.display.scene());
     std::cout << firstPass[firstPass.size() * 99 / 100].count() << ' ' << slowest.count() << ' '
               << floor.count() << ' ' << peaks[0] << ' ' << peaks[1] << ' ' << peaks.back() << '\n';
+    std::cerr << "The slowest frames at " << window.size().width << " x " << window.size().height
+              << ":\n";
+    slowestFrames.print(std::cerr);
 }
 
 } // namespace
