@@ -1,6 +1,6 @@
 #include "platform/embedded.h"
 
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <algorithm>
 

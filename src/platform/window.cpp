@@ -1,7 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/embedded.h"
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/display.h"
-#include "platform/painter.h"
+#include "platform/pictures/painter.h"
 
 #include <chrono>
 #include <memory>

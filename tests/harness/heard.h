@@ -5,7 +5,7 @@
 
 #include "harness/temporary_folder.h"
 #include "platform/embedded.h"
-#include "platform/mixer.h"
+#include "platform/sound/mixer.h"
 
 #include <gtest/gtest.h>
 

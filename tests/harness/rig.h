@@ -4,7 +4,7 @@
 #include "harness/recorder.h"
 #include "harness/temporary_folder.h"
 #include "platform/embedded.h"
-#include "platform/painter.h"
+#include "platform/pictures/painter.h"
 
 namespace tavi {
 

@@ -12,7 +12,7 @@
 // The five slowest frames of all passes go to the standard error, each with the screen it showed.
 
 #include "platform/device.h"
-#include "platform/device_loudspeaker.h"
+#include "platform/sound/device_loudspeaker.h"
 #include "platform/window.h"
 #include "slowest_frames.h"
 

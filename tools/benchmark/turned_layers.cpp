@@ -4,9 +4,9 @@
 // pixels laid, and whether the two canvases came out the same.
 
 #include "harness/game.h"
-#include "platform/bitmap_cache.h"
+#include "platform/pictures/bitmap_cache.h"
 #include "platform/handles.h"
-#include "platform/turned.h"
+#include "platform/pictures/turned.h"
 
 #include <pixman.h>
 

@@ -1,6 +1,6 @@
-#include "platform/device_loudspeaker.h"
+#include "platform/sound/device_loudspeaker.h"
 
-#include "platform/mixer.h"
+#include "platform/sound/mixer.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
-#include "platform/picture_decoders.h"
+#include "platform/pictures/picture_decoders.h"
 
 #include <algorithm>
 #include <stdexcept>

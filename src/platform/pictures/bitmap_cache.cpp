@@ -1,7 +1,7 @@
-#include "platform/bitmap_cache.h"
+#include "platform/pictures/bitmap_cache.h"
 
 #include "platform/embedded.h"
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <algorithm>
 #include <utility>

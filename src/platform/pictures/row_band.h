@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/rows.h"
+#include "platform/pictures/bitmap.h"
+#include "platform/pictures/rows.h"
 
 namespace tavi {
 

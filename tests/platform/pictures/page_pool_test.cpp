@@ -1,5 +1,5 @@
-#include "platform/bitmap.h"
-#include "platform/page_pool.h"
+#include "platform/pictures/bitmap.h"
+#include "platform/pictures/page_pool.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -1,7 +1,7 @@
-#include "platform/painter.h"
+#include "platform/pictures/painter.h"
 
 #include "platform/handles.h"
-#include "platform/turned.h"
+#include "platform/pictures/turned.h"
 
 #include <pixman.h>
 

@@ -2,8 +2,8 @@
 
 #include "display/scene.h"
 #include "platform/job_queue.h"
-#include "platform/page_pool.h"
-#include "platform/typesetter.h"
+#include "platform/pictures/page_pool.h"
+#include "platform/pictures/typesetter.h"
 
 #include <list>
 

@@ -1,4 +1,4 @@
-#include "platform/row_reader.h"
+#include "platform/pictures/row_reader.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/typesetter.h"
+#include "platform/pictures/typesetter.h"
 
 #include "platform/embedded.h"
 #include "platform/handles.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/scene.h"
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
 #include <memory>
 

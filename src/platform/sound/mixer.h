@@ -2,7 +2,7 @@
 
 #include "display/sound.h"
 #include "platform/handles.h"
-#include "platform/sound_stream.h"
+#include "platform/sound/sound_stream.h"
 
 #include <SDL_mixer.h>
 

@@ -46,7 +46,7 @@ constexpr int weightOne = 1 << weightBits;
 //             std::size_t width, int below);
 //     `width` pixels of two rows, `below` of `weightOne` of the way from `upper` to `lower`.
 #if defined(__SSE2__) && !defined(TAVI_PORTABLE_PIXELS)
-#include "platform/turned_pixels_sse2.h"
+#include "platform/pictures/turned_pixels_sse2.h"
 #else
-#include "platform/turned_pixels_vector.h"
+#include "platform/pictures/turned_pixels_vector.h"
 #endif

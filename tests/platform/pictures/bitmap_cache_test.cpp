@@ -1,4 +1,4 @@
-#include "platform/bitmap_cache.h"
+#include "platform/pictures/bitmap_cache.h"
 
 #include <gtest/gtest.h>
 

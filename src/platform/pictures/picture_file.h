@@ -4,10 +4,10 @@
 // call on any thread.
 
 #include "display/geometry.h"
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 #include "platform/handles.h"
-#include "platform/row_reader.h"
-#include "platform/rows.h"
+#include "platform/pictures/row_reader.h"
+#include "platform/pictures/rows.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "harness/matchers.h"
 #include "platform/job_queue.h"
-#include "platform/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <cstdlib>
 

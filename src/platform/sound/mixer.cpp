@@ -1,4 +1,4 @@
-#include "platform/mixer.h"
+#include "platform/sound/mixer.h"
 
 #include "platform/embedded.h"
 

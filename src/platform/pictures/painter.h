@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/scene.h"
-#include "platform/bitmap_cache.h"
+#include "platform/pictures/bitmap_cache.h"
 #include "platform/workers.h"
 
 namespace tavi {

@@ -1,6 +1,6 @@
-#include "platform/turned.h"
+#include "platform/pictures/turned.h"
 
-#include "platform/turned_pixels.h"
+#include "platform/pictures/turned_pixels.h"
 
 #include <pixman.h>
 

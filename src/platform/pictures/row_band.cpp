@@ -1,4 +1,4 @@
-#include "platform/row_band.h"
+#include "platform/pictures/row_band.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/page_pool.h"
+#include "platform/pictures/page_pool.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 #include "platform/handles.h"
-#include "platform/turned.h"
+#include "platform/pictures/turned.h"
 
 #include <gtest/gtest.h>
 #include <pixman.h>

@@ -1,10 +1,10 @@
-#include "platform/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
-#include "platform/page_pool.h"
-#include "platform/picture_file.h"
-#include "platform/row_band.h"
-#include "platform/row_reader.h"
-#include "platform/turned_pixels.h"
+#include "platform/pictures/page_pool.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/pictures/row_band.h"
+#include "platform/pictures/row_reader.h"
+#include "platform/pictures/turned_pixels.h"
 
 #include <SDL_image.h>
 #include <pixman.h>

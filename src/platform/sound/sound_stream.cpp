@@ -1,4 +1,4 @@
-#include "platform/sound_stream.h"
+#include "platform/sound/sound_stream.h"
 
 #include <mpg123.h>
 
