@@ -9,10 +9,6 @@ namespace tavi {
 /// fails, or when SQLite could not open `to`.
 bool makeFirstCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
-} // namespace tavi
-
-namespace tavi {
-
 /// Removes the drafts of first copies into `to` whose process is gone, as a kill leaves them, and
 /// nothing else: a draft of a process that still runs may yet become its copy.
 void removeAbandonedDrafts(const std::filesystem::path& to);
