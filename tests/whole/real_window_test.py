@@ -19,7 +19,8 @@ BUILD = Path(sys.argv.pop(1))
 class RealWindow(unittest.TestCase):
     def quit(self, desktop, game):
         desktop.close_window()
-        self.assertEqual(game.wait(PATIENCE), 0)
+        # The game's last words say why, should it end otherwise.
+        self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
 
     def test_a_win_is_kept_for_the_next_start(self):
         with Desktop(BUILD, 640, 960) as desktop:
