@@ -1,7 +1,7 @@
 #include "display/pacer.h"
 #include "platform/device.h"
-#include "platform/sound/device_loudspeaker.h"
 #include "platform/embedded.h"
+#include "platform/sound/device_loudspeaker.h"
 #include "platform/window.h"
 #include "shell/tavizupolite.h"
 

@@ -4,8 +4,8 @@
 // pixels laid, and whether the two canvases came out the same.
 
 #include "harness/game.h"
-#include "platform/pictures/bitmap_cache.h"
 #include "platform/handles.h"
+#include "platform/pictures/bitmap_cache.h"
 #include "platform/pictures/turned.h"
 
 #include <pixman.h>

@@ -3,8 +3,8 @@
 // The two decoders behind PictureRows and loadPicture. They give a picture one row at a time, so
 // that no more of it need be in memory than the band that is being filtered.
 
-#include "platform/pictures/bitmap.h"
 #include "platform/handles.h"
+#include "platform/pictures/bitmap.h"
 
 namespace tavi {
 

@@ -4,8 +4,8 @@
 // call on any thread.
 
 #include "display/geometry.h"
-#include "platform/pictures/bitmap.h"
 #include "platform/handles.h"
+#include "platform/pictures/bitmap.h"
 #include "platform/pictures/row_reader.h"
 #include "platform/pictures/rows.h"
 
