@@ -127,8 +127,12 @@ Mixer::Known& Mixer::known(const std::string& file) {
     const std::span bytes = embeddedFile(file);
     if (added)
         sound.length = SoundStream::length(bytes);
-    if (open_ && !sound.whole && sound.length <= longestWhole)
+    if (open_ && !sound.whole && sound.length <= longestWhole) {
         sound.whole.reset(Mix_LoadWAV_RW(openBytes(bytes), SDL_TRUE));
+        // Its voice plays from these samples, so their count is the one that cannot be wrong.
+        if (sound.whole)
+            sound.length = static_cast<long>(sound.whole->alen / frameBytes);
+    }
     return sound;
 }
 

@@ -26,9 +26,11 @@ void SoundStream::Release::operator()(mpg123_handle* decoder) const {
     mpg123_delete(decoder);
 }
 
+/// Every one of our files opens with the encoder's header, which counts its samples exactly. A scan
+/// would read the whole file for the same figure, and so keep all of a long piece in memory.
 long SoundStream::length(std::span<const unsigned char> file) {
     SoundStream probe(file, 0, 1, 0);
-    if (!probe.begin() || !probe.restart() || mpg123_scan(probe.decoder()) != MPG123_OK)
+    if (!probe.begin() || !probe.restart())
         return 0;
     return std::max<long>(mpg123_length(probe.decoder()), 0);
 }

@@ -7,6 +7,20 @@ struct SoundStreaming : testing::Test {
     ~SoundStreaming() override { SDL_Quit(); }
 };
 
+TEST_F(SoundStreaming, TellsTheLengthOfEverySoundAsItDecodes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Mixer device;
+    for (const char* file :
+         {"ambiance.mp3", "avancement2.mp3", "bip.mp3",       "chiens.mp3", "click.mp3",
+          "cochons.mp3",  "command.mp3",     "elephants.mp3", "endWin.mp3", "endWina.mp3",
+          "foudre.mp3",   "history.mp3",     "loose.mp3",     "menu.mp3",   "mouton.mp3",
+          "orage.mp3",    "pingouin5.mp3",   "roue.mp3",      "singe.mp3",  "taviapparait.mp3",
+          "timer.mp3",    "tv.mp3",          "win.mp3"})
+        EXPECT_EQ(SoundStream::length(embeddedFile(file)) * SoundStream::frameBytes,
+                  long{decodedWhole(file)->alen})
+            << file;
+}
+
 TEST_F(SoundStreaming, SoundsExactlyAsTheSoundDecodedWholeFromAnyFrameForEveryPlay) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Mixer device;
