@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "shell/tavizupolite.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -28,6 +29,25 @@ bool carriedOut(const std::function<void()>& part) {
         writeDebugLine(std::string("tavizupo: ") + error.what());
     }
     return false;
+}
+
+/// The last write counts within the quit's bound, and a kill at the bound leaves the file as it
+/// was before a write. The shell's own wait for the file is bounded, so the bound is armed once the
+/// quit's outcome is known: a quit that failed ends as a failure, however long the rest then takes.
+void quit(Tavizupolite& shell) {
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now;
+    const auto begun = now();
+    const auto left = [&] {
+        return std::max(milliseconds{}, quittingTime - ceil<milliseconds>(now() - begun));
+    };
+    try {
+        shell.handleQuit();
+    } catch (...) {
+        endWithin(left(), EXIT_FAILURE);
+        throw;
+    }
+    endWithin(left(), EXIT_SUCCESS);
 }
 
 void play(Loudspeaker& loudspeaker) {
@@ -63,10 +83,7 @@ void play(Loudspeaker& loudspeaker) {
                 shell.handleDeactivate();
                 break;
             case Input::Kind::quit:
-                // The last write counts within the quit's bound, and a kill at the bound leaves
-                // the file as it was before the write.
-                endWithin(quittingTime, EXIT_SUCCESS);
-                shell.handleQuit();
+                quit(shell);
                 return;
             }
         }

@@ -19,6 +19,7 @@ struct Context {
     const Media& media;
     std::filesystem::path applicationDirectory; ///< Read-only: the clips and the seed.
     std::filesystem::path storageDirectory;     ///< Empty when the device offers none.
+    /// Called from the thread that writes the progress file as well.
     std::function<void(const std::string& line)> log;
     std::function<void(const std::string& address)> openLink;
 };

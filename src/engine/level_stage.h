@@ -67,7 +67,7 @@ private:
     void winner();
     void loser();
     void showPanel(Container& button, std::string_view picture);
-    bool setWin();
+    void setWin();
     void goToRestart();
 
     const double iphone5s;

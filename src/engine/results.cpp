@@ -54,11 +54,11 @@ void LevelStage::showPanel(Container& button, std::string_view picture) {
     timer.add({commandRestartSprite, button, goToMenuSprite});
 }
 
-bool LevelStage::setWin() {
-    const bool written = progress.unlock(stage.unlockTarget);
-    if (written && stage.worldNumber == 1 && stage.stageNumber == 1)
-        context.log("OK");
-    return written;
+void LevelStage::setWin() {
+    std::function<void()> whenWritten;
+    if (stage.worldNumber == 1 && stage.stageNumber == 1)
+        whenWritten = [&log = context.log] { log("OK"); };
+    progress.unlock(stage.unlockTarget, std::move(whenWritten));
 }
 
 void LevelStage::goToRestart() {

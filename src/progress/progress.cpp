@@ -2,10 +2,10 @@
 
 #include "progress/connection.h"
 #include "progress/first_copy.h"
+#include "progress/rows.h"
 
-#include <algorithm>
-#include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -16,33 +16,51 @@ using namespace std::chrono_literals;
 /// write, which is short. One that never ends must not stop the game for long.
 constexpr std::chrono::milliseconds patienceToRead = 2s;
 
-/// The number 1 or a text that reads as it, but not a text that merely starts with it.
-bool equalsOne(const Statement& statement, int column) {
-    const std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)> value(
-        sqlite3_value_dup(sqlite3_column_value(statement.get(), column)), sqlite3_value_free);
-    const int type = value ? sqlite3_value_numeric_type(value.get()) : SQLITE_NULL;
-    return (type == SQLITE_INTEGER || type == SQLITE_FLOAT) &&
-           sqlite3_value_double(value.get()) == 1;
+/// The tiles of world select, each of which may lead to a world's stages.
+constexpr int worldTiles = 9;
+
+const std::string worldsQuery = "SELECT id_niv,won,access FROM niveaux order by id_niv";
+
+std::string stagesQuery(int world) {
+    return "SELECT id_lev,won,access FROM level WHERE id_niv=" + std::to_string(world) +
+           " order by id_lev";
 }
 
-std::string updateOf(const UnlockTarget& target) {
-    const std::string world = std::to_string(target.world);
-    if (target.table == UnlockTarget::Table::niveaux)
-        return "UPDATE niveaux SET access = :access WHERE id_niv = " + world;
-    // Spelt out like the seed's ids: a computed 1 + 0.07 need not equal the stored 1.07.
-    return "UPDATE level SET access = :access WHERE id_lev = " + world + ".0" +
-           std::to_string(target.stage);
+std::vector<std::string> selectionQueries() {
+    std::vector<std::string> queries{worldsQuery};
+    for (int world = 1; world <= worldTiles; ++world)
+        queries.push_back(stagesQuery(world));
+    return queries;
+}
+
+/// What a read's busy handler is given, and what it found.
+struct Waiting {
+    const Writer& writer;
+    const std::string& query;
+    std::chrono::steady_clock::time_point until;
+    std::optional<std::vector<ProgressRow>> ours; ///< Set when our own commit held the file.
+};
+
+/// Waits for another program's write as SQLite's timeout would, but takes the answer of our own
+/// commit at once: the screen would stand still for the disk.
+int whileOthersWrite(void* data, int /*count*/) {
+    auto& waiting = *static_cast<Waiting*>(data);
+    waiting.ours = waiting.writer.committing(waiting.query);
+    if (waiting.ours || std::chrono::steady_clock::now() >= waiting.until)
+        return 0;
+    std::this_thread::sleep_for(1ms);
+    return 1;
 }
 
 } // namespace
 
 Progress::Progress(const std::filesystem::path& storageDirectory, Log log)
     : file_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite"),
-      log_(std::move(log)) {}
+      log_(std::move(log)), writer_(file_, log_, selectionQueries()) {}
 
-void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) const {
+void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) {
+    const auto seed = applicationDirectory / "./db/tavizupo.sqlite";
     try {
-        const auto seed = applicationDirectory / "./db/tavizupo.sqlite";
         if (!exists(seed))
             log_("DB Not Found");
         if (file_.empty())
@@ -53,82 +71,64 @@ void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) c
         log_(created ? "Db created" : "Db already here in Storage");
     } catch (const std::runtime_error& error) {
         log_(error.what());
+        // A full disk may get room, and the session's wins then go into the copy.
+        startedWithoutCopy_ = true;
+        if (!file_.empty())
+            writer_.copyFirstFrom(seed);
     }
 }
 
 std::vector<ProgressRow> Progress::worlds() {
-    return read("SELECT id_niv,won,access FROM niveaux order by id_niv",
-                [](const UnlockTarget& win) {
-                    return win.table == UnlockTarget::Table::niveaux ? win.world : 0;
-                });
+    return read(worldsQuery, [](const UnlockTarget& win) {
+        return win.table == UnlockTarget::Table::niveaux ? win.world : 0;
+    });
 }
 
 std::vector<ProgressRow> Progress::stages(int world) {
-    return read("SELECT id_lev,won,access FROM level WHERE id_niv=" + std::to_string(world) +
-                    " order by id_lev",
-                [world](const UnlockTarget& win) {
-                    return win.table == UnlockTarget::Table::level && win.world == world ? win.stage
-                                                                                         : 0;
-                });
+    return read(stagesQuery(world), [world](const UnlockTarget& win) {
+        return win.table == UnlockTarget::Table::level && win.world == world ? win.stage : 0;
+    });
 }
 
-bool Progress::unlock(const UnlockTarget& target) {
-    if (std::ranges::find(unwritten_, target) == unwritten_.end())
-        unwritten_.push_back(target);
-    // The earlier wins go first, so that the file never holds a later one without them.
-    writeUnwritten(0ms);
-    return std::ranges::find(unwritten_, target) == unwritten_.end();
+void Progress::unlock(const UnlockTarget& target, std::function<void()> whenWritten) {
+    writer_.add(target, std::move(whenWritten));
 }
 
 void Progress::writeUnwritten(std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    const auto left = [deadline] {
-        return std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(
-                                 deadline - std::chrono::steady_clock::now()));
-    };
-    const auto refused = std::ranges::find_if_not(
-        unwritten_, [&](const UnlockTarget& win) { return write(win, left()); });
-    unwritten_.erase(unwritten_.begin(), refused);
+    writer_.finish(patience);
 }
 
 std::vector<ProgressRow> Progress::read(const std::string& query, const TileOf& tileOf) {
-    writeUnwritten(0ms);
+    writer_.retry();
+    // Taken first: a win that the file takes during the read is in one or the other.
+    const std::vector<UnlockTarget> kept = writer_.kept();
     std::vector<ProgressRow> rows = readFile(query);
+    // A session that began with every stage open keeps them so, whatever a late copy says.
+    if (startedWithoutCopy_)
+        return {};
     // Only ever more open than the file says: a stage once open never closes.
-    for (const UnlockTarget& win : unwritten_)
+    for (const UnlockTarget& win : kept)
         if (const auto tile = static_cast<std::size_t>(tileOf(win));
             tile >= 1 && tile <= rows.size())
             rows[tile - 1].access = true;
     return rows;
 }
 
-std::vector<ProgressRow> Progress::readFile(const std::string& query) const {
+std::vector<ProgressRow> Progress::readFile(const std::string& query) {
+    const Writer::Reading reading(writer_);
     const Connection connection = openToWrite(file_, log_, patienceToRead);
-    if (connection)
+    Waiting waiting{writer_, query, std::chrono::steady_clock::now() + patienceToRead, {}};
+    if (connection) {
         log_("the database opened successfully");
+        sqlite3_busy_handler(connection.get(), whileOthersWrite, &waiting);
+    }
     try {
-        const Statement statement = prepare(connection, query);
-        std::vector<ProgressRow> rows;
-        while (step(statement))
-            rows.push_back({.access = equalsOne(statement, 2)});
-        return rows;
+        return readRows(connection, query);
     } catch (const std::runtime_error& error) {
+        if (waiting.ours)
+            return *waiting.ours;
         log_(error.what());
         return {};
-    }
-}
-
-bool Progress::write(const UnlockTarget& target, std::chrono::milliseconds patience) const {
-    const Connection connection = openToWrite(file_, log_, patience);
-    try {
-        const Statement statement = prepare(connection, updateOf(target));
-        sqlite3_bind_int(statement.get(), sqlite3_bind_parameter_index(statement.get(), ":access"),
-                         1);
-        step(statement);
-        return true;
-    } catch (const std::runtime_error& error) {
-        log_(error.what());
-        return false;
     }
 }
 

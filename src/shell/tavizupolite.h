@@ -18,7 +18,8 @@ public:
     /// The application has left the foreground.
     void handleDeactivate() const { context.loudspeaker.stopAll(); }
     /// The application is about to end: the last chance for a win that the progress file has not
-    /// taken yet. Half of the half second that a quit may take goes to waiting for the file.
+    /// taken yet. Half of the half second that a quit may take goes to waiting for the file, and
+    /// for a write under way.
     void handleQuit() { progress.writeUnwritten(std::chrono::milliseconds(250)); }
 
     /// Shows the ending. No control of this edition leads to it.

@@ -101,7 +101,8 @@ TEST(Intro, OpensTheFirstStageOnceAndTakesItsAmbianceWithIt) {
     EXPECT_EQ(game.phase(), StagePhase::Memorise);
     EXPECT_EQ(game.sounds.count("ambiance.mp3"), 1);
     game.attempt("UUU");
-    EXPECT_EQ(game.log.back(), "OK");
+    game.restart(); // which waits for the write
+    EXPECT_TRUE(game.logged("OK"));
 }
 
 TEST(Results, ALossWritesNothingAndRestartsAfterAPause) {
@@ -139,8 +140,9 @@ TEST(Results, AWinIsCelebratedAndWritesItsOneRow) {
         game.openStage(each.world, each.stage);
         game.sql("UPDATE level SET access = 0; UPDATE niveaux SET access = 0");
         game.attempt(solution(each.world, each.stage));
-        EXPECT_EQ(game.sql("SELECT id_lev FROM level WHERE access OR won;"
-                           "SELECT id_niv FROM niveaux WHERE access OR won"),
+        EXPECT_EQ(game.sqlUntil("SELECT id_lev FROM level WHERE access OR won;"
+                                "SELECT id_niv FROM niveaux WHERE access OR won",
+                                each.rows),
                   each.rows);
         EXPECT_EQ(clipOrigin(game), each.clip);
         EXPECT_EQ(game.shows("stage/perfect.png"), each.banner);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -36,6 +37,8 @@ std::string Game::sql(const std::string& statements) const {
     sqlite3* handle = nullptr;
     sqlite3_open((context.storageDirectory / "tavizupook.sqlite").c_str(), &handle);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(handle, sqlite3_close);
+    // As another program would, it waits for a commit of the game's that is under way.
+    sqlite3_busy_timeout(handle, 5000);
     std::string cells;
     const auto collect = [](void* into, int count, char** values, char**) {
         auto& text = *static_cast<std::string*>(into);
@@ -46,6 +49,15 @@ std::string Game::sql(const std::string& statements) const {
     if (sqlite3_exec(handle, statements.c_str(), collect, &cells, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(handle));
     return cells;
+}
+
+std::string Game::sqlUntil(const std::string& query, const std::string& expected) const {
+    std::string result = sql(query);
+    for (int tries = 0; result != expected && tries < 500; ++tries) {
+        std::this_thread::sleep_for(10ms);
+        result = sql(query);
+    }
+    return result;
 }
 
 void Game::tapWorld(int world) {

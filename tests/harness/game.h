@@ -15,6 +15,9 @@ public:
     void restart();
     /// Runs SQL on the progress file, and gives the cells of its result parted by blanks.
     std::string sql(const std::string& statements) const;
+    /// Runs `query` until it gives `expected`, for some seconds at most, since the game writes its
+    /// progress on a thread of its own. Gives the last result.
+    std::string sqlUntil(const std::string& query, const std::string& expected) const;
     void unlockAll() const { sql("UPDATE level SET access = 1; UPDATE niveaux SET access = 1"); }
 
     /// Taps the middle of a picture or text on view.

@@ -18,7 +18,11 @@ Rig::Rig(Size screen)
                            .media = media,
                            .applicationDirectory = applicationDirectory(),
                            .storageDirectory = storage.path(),
-                           .log = [this](const std::string& line) { log.push_back(line); },
+                           .log =
+                               [this](const std::string& line) {
+                                   const std::scoped_lock lock(logLock_);
+                                   log.push_back(line);
+                               },
                            .openLink =
                                [this](const std::string& address) { links.push_back(address); }} {}
 
@@ -57,8 +61,9 @@ int Rig::count(std::string_view what) const {
     return static_cast<int>(std::ranges::count(seen(), what, &Seen::what));
 }
 
-bool Rig::logged(std::string_view line) const {
-    return std::ranges::count(log, line) > 0;
+int Rig::timesLogged(std::string_view line) const {
+    const std::scoped_lock lock(logLock_);
+    return static_cast<int>(std::ranges::count(log, line));
 }
 
 const Bitmap& Rig::paint() {

@@ -6,6 +6,8 @@
 #include "platform/embedded.h"
 #include "platform/pictures/painter.h"
 
+#include <mutex>
+
 namespace tavi {
 
 /// A picture or a text on view, as a player would describe it.
@@ -32,7 +34,8 @@ public:
     Seen find(std::string_view what) const;
     int count(std::string_view what) const;
     bool shows(std::string_view what) const { return count(what) > 0; }
-    bool logged(std::string_view line) const;
+    bool logged(std::string_view line) const { return timesLogged(line) > 0; }
+    int timesLogged(std::string_view line) const;
 
     /// The screen as it looks now.
     const Bitmap& paint();
@@ -44,6 +47,8 @@ public:
     Display display;
     Recorder sounds{clock};
     EmbeddedMedia media;
+    /// The progress file's writer adds to the log from its own thread: while it may, read the log
+    /// through logged().
     std::vector<std::string> log, links;
     Context context;
     /// Runs in place of every turn of the clock, and must turn it.
@@ -51,6 +56,7 @@ public:
 
 private:
     std::optional<Painter> painter_;
+    mutable std::mutex logLock_;
 };
 
 } // namespace tavi

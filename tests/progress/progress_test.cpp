@@ -1,6 +1,8 @@
 #include "harness/matchers.h"
 #include "progress/exfat_folder.h"
 #include "progress/progress.h"
+#include "progress/reading_program.h"
+#include "progress/small_drive.h"
 
 #include <sqlite3.h>
 
@@ -17,6 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether a writer has the file, or is about to: then no other program can start to read it.
+bool shutOut(const fs::path& file) {
+    sqlite3* probe = nullptr;
+    sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+    const int status = sqlite3_exec(probe, "SELECT count(*) FROM level", nullptr, nullptr, nullptr);
+    sqlite3_close(probe);
+    return status == SQLITE_BUSY;
+}
+
+void execute(const fs::path& file, const std::string& sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int status = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    if (status != SQLITE_OK)
+        throw std::runtime_error(sql);
+}
+
 /// A digit for each row: 1 where it is open.
 std::string locks(const std::vector<ProgressRow>& rows) {
     std::string digits;
@@ -25,9 +45,28 @@ std::string locks(const std::vector<ProgressRow>& rows) {
     return digits;
 }
 
+/// Long enough for any write of ours to be over, short of a hold by another program.
+constexpr auto writesOver = 5s;
+
 struct ProgressFile : testing::Test {
     static UnlockTarget stage(int number) { return {UnlockTarget::Table::level, 1, number}; }
-    void seed() const { progress.seeDbCreated(rig.context.applicationDirectory); }
+    void seed() { progress.seeDbCreated(rig.context.applicationDirectory); }
+    /// Counts the win, and waits until the file has taken it or refused it.
+    void win(int number) {
+        progress.unlock(stage(number));
+        progress.writeUnwritten(writesOver);
+    }
+    /// What a later start would read of the first world.
+    std::string inTheFile(const fs::path& folder) const {
+        return locks(Progress(folder, rig.context.log).stages(1));
+    }
+    std::string inTheFile() const { return inTheFile(rig.storage.path()); }
+    /// The writer logs on its own thread.
+    bool eventuallyLogged(std::string_view line) const {
+        for (int tries = 0; !rig.logged(line) && tries < 500; ++tries)
+            std::this_thread::sleep_for(10ms);
+        return rig.logged(line);
+    }
 
     Rig rig;
     fs::path file = rig.storage.path() / "tavizupook.sqlite";
@@ -36,7 +75,7 @@ struct ProgressFile : testing::Test {
 
 TEST_F(ProgressFile, IsSeededOnceAndThenKept) {
     seed();
-    EXPECT_TRUE(progress.unlock(stage(7)));
+    win(7);
     seed();
     EXPECT_THAT(rig.log, ElementsAre("Db created", "Db already here in Storage"));
     EXPECT_EQ(locks(progress.stages(1)), "100000100");
@@ -52,7 +91,8 @@ TEST_F(ProgressFile, IsNotMadeWithoutASeed) {
     EXPECT_THAT(progress.worlds(), IsEmpty());
     EXPECT_THAT(rig.log,
                 ElementsAre(HasSubstr("Error message:"), HasSubstr("Details:"), testing::_));
-    EXPECT_FALSE(progress.unlock(stage(2)));
+    win(2);
+    EXPECT_TRUE(rig.logged("the database is not open"));
     EXPECT_TRUE(fs::is_empty(rig.storage.path()));
 }
 
@@ -60,7 +100,8 @@ TEST_F(ProgressFile, IsNeverReplacedEvenWhenDamaged) {
     std::ofstream(file) << "not a database";
     seed();
     EXPECT_THAT(progress.stages(1), IsEmpty());
-    EXPECT_FALSE(progress.unlock(stage(2)));
+    win(2);
+    EXPECT_TRUE(rig.logged("file is not a database"));
     EXPECT_EQ(fs::file_size(file), 14);
 }
 
@@ -117,12 +158,12 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     char byte = 0;
     ASSERT_EQ(read(holding[0], &byte, 1), 1);
     const auto before = std::chrono::steady_clock::now();
-    EXPECT_FALSE(progress.unlock(stage(2)));
+    progress.unlock(stage(2));
     // The lock is held for seconds more: a win that waited for it would stand still that long.
     EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "the win waited for the lock";
-    EXPECT_TRUE(rig.logged("database is locked"));
+    EXPECT_TRUE(eventuallyLogged("database is locked"));
     const UnlockTarget world{UnlockTarget::Table::niveaux, 2};
-    EXPECT_FALSE(progress.unlock(world));
+    progress.unlock(world);
     EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win counts at once";
     EXPECT_EQ(locks(progress.stages(2)), "100000000");
     EXPECT_EQ(locks(progress.worlds()), "110000000");
@@ -195,15 +236,16 @@ TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
             EXPECT_TRUE(fs::is_empty(folder));
         } else {
             EXPECT_THAT(rig.log, ElementsAre("Db created"));
-            EXPECT_TRUE(deep.unlock(stage(2)));
-            EXPECT_EQ(locks(deep.stages(1)), "110000000");
+            deep.unlock(stage(2));
+            deep.writeUnwritten(writesOver);
+            EXPECT_EQ(inTheFile(folder), "110000000");
         }
         fs::remove_all(rig.storage.path() / "deep");
     }
 }
 
-/// Runs `work` in a process that is killed on entering or leaving its n-th system call. Says
-/// whether it lived that long.
+/// Runs `work` in a process that is killed on entering or leaving its n-th system call, counted
+/// over all of its threads. Says whether it lived that long.
 bool killAt(int moment, const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
@@ -212,8 +254,19 @@ bool killAt(int moment, const std::function<void()>& work) {
         _exit(0);
     }
     int status = 0;
-    for (waitpid(child, &status, 0); WIFSTOPPED(status); waitpid(child, &status, 0))
-        moment-- > 0 ? ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) : kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr,
+           PTRACE_O_TRACECLONE | PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (pid_t stopped = child; !(stopped == child && (WIFEXITED(status) || WIFSIGNALED(status)));
+         stopped = waitpid(-1, &status, __WALL)) {
+        if (!WIFSTOPPED(status))
+            continue; // a thread that ended
+        const bool call = WSTOPSIG(status) == (SIGTRAP | 0x80) || stopped == child;
+        if (call && moment-- <= 0)
+            kill(child, SIGKILL);
+        else
+            ptrace(PTRACE_SYSCALL, stopped, nullptr, nullptr);
+    }
     return WIFSIGNALED(status);
 }
 
@@ -242,11 +295,12 @@ struct ProgressOnExfat : ProgressFile {
 TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
     Progress onDrive(drive.path(), rig.context.log);
     onDrive.seeDbCreated(rig.context.applicationDirectory);
-    EXPECT_TRUE(onDrive.unlock(stage(2)));
+    onDrive.unlock(stage(2));
+    onDrive.writeUnwritten(writesOver);
     onDrive.seeDbCreated(rig.context.applicationDirectory);
     EXPECT_THAT(rig.log, Contains("Db created"));
     EXPECT_EQ(rig.log.back(), "Db already here in Storage");
-    EXPECT_EQ(locks(onDrive.stages(1)), "110000000");
+    EXPECT_EQ(inTheFile(drive.path()), "110000000");
     EXPECT_EQ(std::distance(fs::directory_iterator(drive.path()), {}), 1) << "a draft was left";
 
     fs::remove(drive.path() / "tavizupook.sqlite");
@@ -256,20 +310,112 @@ TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
 }
 
 TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
+    // The writer's thread is started in the process that is killed, as the game's is.
+    const auto winInAnotherProcess = [this] {
+        Progress game(rig.storage.path(), rig.context.log);
+        game.unlock(stage(3));
+        game.writeUnwritten(writesOver);
+    };
     for (int moment = 0;; ++moment) {
         fs::remove(file);
         fs::remove(file.string() + "-journal");
         seed();
-        progress.unlock(stage(2));
-        if (!killAt(moment, [this] { progress.unlock(stage(3)); })) {
+        win(2);
+        if (!killAt(moment, winInAnotherProcess)) {
             EXPECT_GT(moment, 20);
             break;
         }
         seed();
-        ASSERT_THAT(locks(progress.stages(1)), testing::AnyOf("110000000", "111000000")) << moment;
-        ASSERT_TRUE(progress.unlock(stage(4))) << moment;
+        ASSERT_THAT(inTheFile(), testing::AnyOf("110000000", "111000000")) << moment;
+        win(4);
+        ASSERT_THAT(inTheFile(), testing::AnyOf("110100000", "111100000")) << moment;
     }
+    EXPECT_EQ(inTheFile(), "111000000");
+}
+
+/// The writer's thread, beside the frame's.
+struct ProgressWriter : ProgressFile {
+    using Clock = std::chrono::steady_clock;
+};
+
+TEST_F(ProgressWriter, ASelectionScreenDoesNotWaitForOurOwnCommit) {
+    seed();
+    win(3);
+    ReadingProgram reader(file);
+    progress.unlock(stage(2));
+    // A patient pass: its commit waits for the reader, and meanwhile keeps every new reader out.
+    std::thread quitting([this] { progress.writeUnwritten(20s); });
+    for (int tries = 0; !shutOut(file) && tries < 500; ++tries)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(shutOut(file));
+
+    const auto before = Clock::now();
+    // The third stage is only in the file: these are its rows, as the commit will leave them.
     EXPECT_EQ(locks(progress.stages(1)), "111000000");
+    EXPECT_EQ(locks(progress.worlds()), "100000000");
+    EXPECT_LT(Clock::now() - before, 1s) << "a read waited for our own commit";
+    EXPECT_TRUE(shutOut(file)) << "the commit was over before the reads";
+
+    reader.letGo();
+    quitting.join();
+    EXPECT_EQ(inTheFile(), "111000000");
+}
+
+TEST_F(ProgressWriter, AQuitWaitsForTheFileAQuarterOfASecondAtMost) {
+    seed();
+    ReadingProgram reader(file);
+    progress.unlock(stage(2));
+    const auto before = Clock::now();
+    progress.writeUnwritten(250ms);
+    // The reader holds the file for as long as the test likes.
+    EXPECT_LT(Clock::now() - before, 1s);
+    EXPECT_EQ(inTheFile(), "100000000");
+    EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win still counts";
+
+    reader.letGo();
+    progress.writeUnwritten(writesOver);
+    EXPECT_EQ(inTheFile(), "110000000");
+}
+
+TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
+    seed();
+    execute(file, "CREATE TRIGGER refuse BEFORE UPDATE ON level WHEN old.id_lev = 1.02 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused for good'); END");
+    progress.unlock(stage(2));
+    win(3);
+    EXPECT_TRUE(rig.logged("refused for good"));
+    EXPECT_EQ(inTheFile(), "101000000");
+    win(4);
+    EXPECT_EQ(inTheFile(), "101100000");
+    EXPECT_EQ(locks(progress.stages(1)), "111100000") << "the refused win still counts";
+}
+
+TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
+    SmallDrive drive;
+    drive.fill();
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(drive.path()))
+            if (entry.path().filename() != "filler")
+                names.push_back(entry.path().filename());
+        return names;
+    };
+    Progress onDrive(drive.path(), rig.context.log);
+    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    EXPECT_THAT(rig.log, ElementsAre(HasSubstr("No space left on device")));
+    onDrive.unlock(stage(2));
+    onDrive.writeUnwritten(writesOver);
+    EXPECT_THAT(onDrive.stages(1), IsEmpty()) << "every stage is open without a save";
+    EXPECT_THAT(files(), IsEmpty()) << "a draft was left";
+
+    drive.empty();
+    // A selection screen tries again, but the session goes on with every stage open.
+    EXPECT_THAT(onDrive.stages(1), IsEmpty());
+    onDrive.writeUnwritten(writesOver);
+    EXPECT_THAT(files(), ElementsAre("tavizupook.sqlite"));
+    EXPECT_EQ(std::ranges::count(rig.log, "Db created"), 1);
+    EXPECT_EQ(inTheFile(drive.path()), "110000000");
+    EXPECT_THAT(onDrive.stages(1), IsEmpty());
 }
 
 } // namespace

@@ -51,7 +51,9 @@ TEST(Playthrough, FromTheFirstStartToTheClosingScreen) {
         ASSERT_NO_FATAL_FAILURE(playWorld(game, world));
     }
     EXPECT_TRUE(game.on<Full>());
-    EXPECT_EQ(game.sql("SELECT sum(access) FROM level; SELECT sum(access) FROM niveaux"), "54 7");
+    EXPECT_EQ(
+        game.sqlUntil("SELECT sum(access) FROM level; SELECT sum(access) FROM niveaux", "54 7"),
+        "54 7");
 }
 
 } // namespace
