@@ -51,6 +51,12 @@ TEST(MixerLog, TellsOnceThatThereIsNoSoundAndOnceThatItIsBack) {
         else
             answerOnDisk("/dev/full");
         std::optional<Mixer> mixer(std::in_place, [&] { return now; });
+        const auto tryAgain = [&](int times) {
+            for (int tried = 0; tried < times; ++tried) {
+                now += Mixer::checkEvery;
+                mixer->keepUp();
+            }
+        };
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (mixer->isOpen() && std::chrono::steady_clock::now() < deadline) {
             SDL_Delay(1);
@@ -59,19 +65,12 @@ TEST(MixerLog, TellsOnceThatThereIsNoSoundAndOnceThatItIsBack) {
         ASSERT_FALSE(mixer->isOpen()) << each.start;
 
         missCards(folder.path());
-        for (int tried = 0; tried < 30; ++tried) {
-            now += Mixer::checkEvery;
-            mixer->keepUp();
-        }
+        tryAgain(30);
         ASSERT_FALSE(mixer->isOpen()) << each.start;
         answerOnDisk(folder.path() / "heard");
-        now += Mixer::checkEvery;
-        mixer->keepUp();
+        tryAgain(1);
         ASSERT_TRUE(mixer->isOpen()) << each.start;
-        for (int tried = 0; tried < 3; ++tried) {
-            now += Mixer::checkEvery;
-            mixer->keepUp();
-        }
+        tryAgain(3);
         mixer.reset();
         SDL_Quit();
         EXPECT_THAT(told(written),
