@@ -6,6 +6,7 @@
 namespace tavi {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -36,11 +37,13 @@ std::vector<std::string> told(const StandardError& written) {
 TEST(MixerLog, TellsOnceThatThereIsNoSoundAndOnceThatItIsBack) {
     const struct {
         const char* start;
-        const char* told; ///< Once the sound is gone.
+        testing::Matcher<std::string> told; ///< Once the sound is gone.
     } cases[] = {
-        {"missing", "tavizupo: there is no sound: ALSA: "},
-        // A device that takes no sound is lost at its first round.
-        {"lost", "tavizupo: there is no sound: its device has gone"},
+        {"missing", StartsWith("tavizupo: there is no sound: ALSA: ")},
+        // A device that takes no sound is lost at its first round, which on a slow machine may
+        // come before the mixer finds it playing.
+        {"lost", AnyOf("tavizupo: there is no sound: its device has gone",
+                       "tavizupo: there is no sound: its device does not play")},
     };
     for (const auto& each : cases) {
         const TemporaryFolder folder;
@@ -73,8 +76,7 @@ TEST(MixerLog, TellsOnceThatThereIsNoSoundAndOnceThatItIsBack) {
         tryAgain(3);
         mixer.reset();
         SDL_Quit();
-        EXPECT_THAT(told(written),
-                    ElementsAre(StartsWith(each.told), "tavizupo: the sound is back"))
+        EXPECT_THAT(told(written), ElementsAre(each.told, "tavizupo: the sound is back"))
             << each.start;
     }
 }
