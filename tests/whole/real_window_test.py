@@ -4,6 +4,7 @@ import signal
 import sqlite3
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -129,12 +130,16 @@ class RealWindow(unittest.TestCase):
                 self.assertEqual(game.wait(PATIENCE), 0)
 
     def test_the_sound_comes_back_by_itself_once_a_sound_server_answers(self):
-        for way in "started late", "thawed", "restarted":
+        gone, back = "tavizupo: there is no sound: ", "tavizupo: the sound is back"
+        for way, told in (("started late", [gone + "ALSA: ", back]), ("thawed", []),
+                          ("restarted", [gone + "its device has gone", back])):
             with self.subTest(way), SoundServer(started=way != "started late") as sound, \
-                    Desktop(BUILD, 640, 960) as desktop:
+                    Desktop(BUILD, 640, 960) as desktop, tempfile.NamedTemporaryFile() as no_card:
                 if way == "thawed":
                     sound.process.send_signal(signal.SIGSTOP)
-                game = desktop.start(**sound.environment)
+                # Each try goes on to the cards, and finds none on any machine.
+                game = desktop.start(**sound.environment | {"SDL_AUDIODRIVER": "pulseaudio,alsa",
+                                                            "ALSA_CONFIG_PATH": no_card.name})
                 desktop.wait_for("story/chateau.png", 42.5, 248)
                 if way == "started late":
                     sound.start()
@@ -147,6 +152,11 @@ class RealWindow(unittest.TestCase):
                 self.assertEqual(len(sound.players()), 1)
                 wait_until(lambda: any(sound.heard()), "the music to be heard")
                 self.quit(desktop, game)
+                # Once for each change, and nothing of the libraries' own at each try.
+                log = [line for line in desktop.log() if not line.startswith("Db ")]
+                self.assertEqual(len(log), len(told), log)
+                for line, start in zip(log, told):
+                    self.assertTrue(line.startswith(start), log)
 
     def test_a_window_manager_keeps_the_whole_frame_on_screen_with_and_without_a_panel(self):
         for panel in (0, 40):

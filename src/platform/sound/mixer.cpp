@@ -1,5 +1,6 @@
 #include "platform/sound/mixer.h"
 
+#include "platform/device.h"
 #include "platform/embedded.h"
 
 #include <algorithm>
@@ -73,8 +74,10 @@ void Mixer::stopAll() {
 }
 
 void Mixer::keepUp() {
-    if (lost())
+    if (lost()) {
         disconnect();
+        tell(Sound::missing, "its device has gone");
+    }
     if (!open_ && now_() >= nextTry_) {
         connect();
         nextTry_ = now_() + checkEvery;
@@ -88,7 +91,7 @@ void Mixer::keepUp() {
 /// started, so each try starts SDL's sound anew.
 void Mixer::connect() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+        return tell(Sound::missing, SDL_GetError());
     for (std::atomic<bool>& sounding : sounding_)
         sounding = false;
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) {
@@ -96,11 +99,25 @@ void Mixer::connect() {
         device_ = openedDevice();
         Mix_AllocateChannels(static_cast<int>(voiceCount));
         Mix_ChannelFinished(&over);
-        if (device_ == 0)
-            disconnect();
-        return;
+        if (device_ != 0)
+            return tell(Sound::heard);
+        disconnect();
+        return tell(Sound::missing, "its device does not play");
     }
+    tell(Sound::missing, SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+/// Once for each change, not at each try, which comes every few seconds for as long as the game
+/// runs. A game that starts with sound says nothing of it.
+void Mixer::tell(Sound sound, const std::string& why) {
+    if (sound == sound_)
+        return;
+    if (sound == Sound::missing)
+        writeDebugLine("tavizupo: there is no sound: " + why);
+    else if (sound_ == Sound::missing)
+        writeDebugLine("tavizupo: the sound is back");
+    sound_ = sound;
 }
 
 void Mixer::disconnect() {

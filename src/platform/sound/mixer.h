@@ -2,6 +2,7 @@
 
 #include "display/sound.h"
 #include "platform/handles.h"
+#include "platform/sound/quiet_alsa.h"
 #include "platform/sound/sound_stream.h"
 
 #include <SDL_mixer.h>
@@ -18,7 +19,7 @@ namespace tavi {
 /// The sound device. While there is none, or it is lost, plays are kept in mind, and the device is
 /// opened again every few seconds. Then a long piece comes in where it would be by now, and a
 /// short sound whose moment has passed stays unheard, so that nothing that was held back sounds
-/// at once.
+/// at once. The log tells only when there comes to be no sound, and when it comes back.
 class Mixer {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -66,11 +67,14 @@ private:
         std::unique_ptr<SoundStream> stream;
     };
 
+    enum class Sound { unknown, heard, missing };
+
     static constexpr std::size_t voiceCount = 32;
 
     static void SDLCALL over(int channel);
     void connect();
     void disconnect();
+    void tell(Sound sound, const std::string& why = {});
     bool lost() const;
     Known& known(const std::string& file);
     bool begin(Play& play, Time now);
@@ -84,7 +88,9 @@ private:
     /// Shared by all mixers, since the device tells of an ended channel without a pointer to
     /// any; there is only ever one device.
     static std::array<std::atomic<bool>, voiceCount> sounding_;
+    QuietAlsa quietAlsa_;
     std::function<Time()> now_;
+    Sound sound_ = Sound::unknown;
     bool open_ = false;
     SDL_AudioDeviceID device_ = 0;
     Time nextTry_;
