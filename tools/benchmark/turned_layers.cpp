@@ -19,6 +19,7 @@
 #include <cmath>
 #include <iostream>
 #include <set>
+#include <stdexcept>
 
 namespace tavi {
 namespace {
