@@ -1,10 +1,10 @@
 #include "platform/pictures/bitmap.h"
 
+#include "platform/pictures/mixed_rows.h"
 #include "platform/pictures/page_pool.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/row_band.h"
 #include "platform/pictures/row_reader.h"
-#include "platform/pictures/turned_pixels.h"
 
 #include <SDL_image.h>
 #include <pixman.h>
@@ -38,34 +38,6 @@ void giveBack(std::span<std::byte> pages, PagePool* pool) {
 PixelSize nextStage(PixelSize from, PixelSize wanted) {
     return {std::max(wanted.width, (from.width + 1) / 2),
             std::max(wanted.height, (from.height + 1) / 2)};
-}
-
-/// Pixman's bilinear filter where the columns match one for one, so that only rows are mixed: the
-/// same bytes, several times sooner. It is what the pictures of the widest screens need, which are
-/// only made taller. Says whether the transform was of that kind.
-bool mixRows(const Bitmap& source, const pixman_transform_t& transform, Bitmap& target, int top,
-             int rows) {
-    using turned::Fixed, turned::one, turned::half, turned::weightBits;
-    const auto& m = transform.matrix;
-    const PixelSize from = source.size(), to = target.size();
-    if (m[0][0] != one || m[0][1] != 0 || m[0][2] != 0 || m[1][0] != 0 || from.width != to.width)
-        return false;
-    // Where the centre of each row falls, less half a pixel; the fraction weighs the row below.
-    const Fixed step = m[1][1], first = turned::firstCentre(m[1][2], step) - half;
-    const auto width = static_cast<std::size_t>(to.width);
-    for (int row = std::max(top, 0); row < std::min(top + rows, to.height); ++row) {
-        const Fixed y = first + step * (row - top);
-        const auto near = static_cast<int>(y >> 16);
-        const auto below = static_cast<int>(y >> (16 - weightBits)) & (turned::weightOne - 1);
-        const auto rowOf = [&](int index) {
-            return source.pixels().subspan(
-                static_cast<std::size_t>(std::clamp(index, 0, from.height - 1)) * width, width);
-        };
-        turned::mixRow(rowOf(near).data(), rowOf(near + 1).data(),
-                       target.pixels().subspan(static_cast<std::size_t>(row) * width).data(), width,
-                       below);
-    }
-    return true;
 }
 
 /// Fills `rows` rows of `target` from `top` on. A pixel there is `ratio` pixels of `source`, whose

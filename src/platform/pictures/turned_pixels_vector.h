@@ -22,8 +22,10 @@ using LaneOf = std::remove_cvref_t<decltype(Of{}[0])>;
 /// A pixel's four channels, or those of two pixels side by side.
 using Bytes = Vector<std::uint8_t, 4>;
 using TwoBytes = Vector<std::uint8_t, 8>;
-/// Wide enough for a channel times a weight or an opacity, and times 257 after that.
-using Channels = Vector<std::uint32_t, 4>;
+/// The same in lanes wide enough for a channel times a weight or an opacity. Lanes of 16 bits,
+/// since neither SSE2 nor NEON multiplies wider ones as fast.
+using Channels = Vector<std::uint16_t, 4>;
+using TwoChannels = Vector<std::uint16_t, 8>;
 
 template <typename Into>
 Into loaded(const void* from) {
@@ -32,18 +34,20 @@ Into loaded(const void* from) {
     return vector;
 }
 
-/// Where the low part of a wide lane lies among the narrow ones that it is made of.
-template <std::size_t ratio>
-constexpr std::size_t lowPart = std::endian::native == std::endian::little ? 0 : ratio - 1;
+/// Where the low half of a wide lane lies among the two narrow ones that it is made of.
+constexpr std::size_t lowHalf = std::endian::native == std::endian::little ? 0 : 1;
 
-/// The same values in lanes `ratio` times as wide: each lane beside zeros. Shuffles, since the
-/// compiler would widen lane by lane.
+/// The same values in lanes twice as wide. First as many lanes as the wide vector holds, the new
+/// ones zero, then each of the first half beside a zero: both are single steps of SSE2 and NEON,
+/// where widening from the narrow vector itself, or lane by lane, takes the values apart one by
+/// one.
 template <typename Wide, typename Narrow, std::size_t... part>
 Wide widened(Narrow narrow, std::index_sequence<part...>) {
-    constexpr std::size_t ratio = sizeof(LaneOf<Wide>) / sizeof(LaneOf<Narrow>);
-    constexpr std::size_t zero = sizeof(Narrow) / sizeof(LaneOf<Narrow>);
+    static_assert(sizeof(LaneOf<Wide>) == 2 * sizeof(LaneOf<Narrow>));
+    constexpr std::size_t count = sizeof...(part);
+    const auto grown = __builtin_shufflevector(narrow, Narrow{}, part...);
     return std::bit_cast<Wide>(__builtin_shufflevector(
-        narrow, Narrow{}, (part % ratio == lowPart<ratio> ? part / ratio : zero)...));
+        grown, decltype(grown){}, (part % 2 == lowHalf ? part / 2 : count + part / 2)...));
 }
 
 template <typename Wide, typename Narrow>
@@ -51,18 +55,11 @@ Wide widened(Narrow narrow) {
     return widened<Wide>(narrow, std::make_index_sequence<sizeof(Wide) / sizeof(LaneOf<Narrow>)>());
 }
 
-/// The low part of each lane, for values that fit it.
-template <typename Narrow, typename Wide, std::size_t... lane>
-Narrow narrowed(Wide wide, std::index_sequence<lane...>) {
-    constexpr std::size_t ratio = sizeof(LaneOf<Wide>) / sizeof(LaneOf<Narrow>);
-    const auto parts =
-        std::bit_cast<Vector<LaneOf<Narrow>, sizeof(Wide) / sizeof(LaneOf<Narrow>)>>(wide);
-    return __builtin_shufflevector(parts, parts, (lane * ratio + lowPart<ratio>)...);
-}
-
+/// The low part of each lane, for values that fit it. A conversion, which both vector units do
+/// in a step or two, where picking out the low parts by a shuffle takes SSE2 one at a time.
 template <typename Narrow, typename Wide>
 Narrow narrowed(Wide wide) {
-    return narrowed<Narrow>(wide, std::make_index_sequence<sizeof(Wide) / sizeof(LaneOf<Wide>)>());
+    return __builtin_convertvector(wide, Narrow);
 }
 
 inline Channels channelsOf(std::uint32_t pixel) {
@@ -74,24 +71,32 @@ inline std::uint32_t pixelOf(Channels channels) {
     return loaded<std::uint32_t>(&bytes);
 }
 
-/// Each channel times `by` / 255, rounded.
+/// Each channel times `by` / 255, rounded: (x * 257) >> 16 without the 32 bits that it takes.
 inline Channels times(Channels channels, std::uint32_t by) {
-    return ((channels * by + 0x80) * 0x101) >> 16;
+    const Channels product = channels * static_cast<std::uint16_t>(by) + 0x80;
+    return (product + (product >> 8)) >> 8;
 }
 
 inline std::uint32_t filtered(const std::uint32_t* upper, const std::uint32_t* lower, int wx,
                               int wy, std::uint8_t veil) {
     if ((upper[0] | upper[1] | lower[0] | lower[1]) == 0)
         return 0;
-    using Lanes = Vector<std::uint16_t, 8>;
     const auto weight = [](int part) { return static_cast<std::uint16_t>(part); };
     // Each sum of two channels times weights is at most 255 * 128, and fits 16 bits.
-    const Lanes down = widened<Lanes>(loaded<TwoBytes>(upper)) * weight(weightOne - wy) +
-                       widened<Lanes>(loaded<TwoBytes>(lower)) * weight(wy);
-    const auto left = widened<Channels>(__builtin_shufflevector(down, down, 0, 1, 2, 3));
-    const auto right = widened<Channels>(__builtin_shufflevector(down, down, 4, 5, 6, 7));
-    const auto across = static_cast<std::uint32_t>(wx);
-    const Channels laid = (left * (weightOne - across) + right * across) >> 2 * weightBits;
+    const TwoChannels down =
+        widened<TwoChannels>(loaded<TwoBytes>(upper)) * weight(weightOne - wy) +
+        widened<TwoChannels>(loaded<TwoBytes>(lower)) * weight(wy);
+    // Weighed across, a column would need 22 bits. Its parts above and below the weight's bits
+    // each fit 16, and the cut at the end comes out the same from their sums.
+    const auto left = weight(weightOne - wx), right = weight(wx);
+    const TwoChannels across{left, left, left, left, right, right, right, right};
+    const TwoChannels high = (down >> weightBits) * across;
+    const TwoChannels low = (down & (weightOne - 1)) * across;
+    const TwoChannels sums = __builtin_shufflevector(high, low, 0, 1, 2, 3, 8, 9, 10, 11) +
+                             __builtin_shufflevector(high, low, 4, 5, 6, 7, 12, 13, 14, 15);
+    const Channels laid = (__builtin_shufflevector(sums, sums, 0, 1, 2, 3) +
+                           (__builtin_shufflevector(sums, sums, 4, 5, 6, 7) >> weightBits)) >>
+                          weightBits;
     return pixelOf(veil == 255 ? laid : times(laid, veil));
 }
 

@@ -164,6 +164,29 @@ TEST(Turned, PixmanOverTheSpansAloneLaysWhatItLaysOverTheWholeBox) {
     }
 }
 
+TEST(Turned, LaysPixmansBytesAtEveryOpacity) {
+    // Each opacity rounds each channel on a way of its own, and a few of them would not show a
+    // rounding that is off for some products only.
+    std::mt19937 random(13);
+    const PixelSize size{9, 7}, canvasSize{17, 15};
+    const Bitmap source = figure(size, random);
+    const Image shared = filteredImage(source);
+    const pixman_transform_t toSource = backwards(placed(size, {37, {1.2, 1.4}, {8.3, 7.6}}));
+    pixman_image_set_transform(shared.get(), &toSource);
+    for (int opacity = 1; opacity < 255; ++opacity) {
+        const Bitmap expected = noise(canvasSize, random);
+        Bitmap laid(canvasSize);
+        std::ranges::copy(expected.pixels(), laid.pixels().begin());
+        const pixman_color_t veil{0, 0, 0, static_cast<std::uint16_t>(opacity * 0x101)};
+        const Image mask(pixman_image_create_solid_fill(&veil));
+        pixman_image_composite32(PIXMAN_OP_OVER, shared.get(), mask.get(), expected.image(), 0, 0,
+                                 0, 0, 0, 0, canvasSize.width, canvasSize.height);
+        layTurned(laid.image(), source, toSource, static_cast<std::uint8_t>(opacity),
+                  {0, 0, canvasSize.width, canvasSize.height});
+        EXPECT_TRUE(std::ranges::equal(laid.pixels(), expected.pixels())) << "opacity " << opacity;
+    }
+}
+
 TEST(Turned, StopsEachChannelAt255AsPixmanDoes) {
     // Channels brighter than their opacity add up past 255 over a bright canvas.
     std::mt19937 random(3);
