@@ -42,6 +42,8 @@ void handleHangUp() {
         return;
     struct sigaction handled {};
     handled.sa_handler = quitOnHangUp;
+    // As SDL's own handlers let them: only the wait for events is cut short.
+    handled.sa_flags = SA_RESTART;
     sigemptyset(&handled.sa_mask);
     sigaction(SIGHUP, &handled, nullptr);
 }

@@ -71,6 +71,14 @@ class RealWindow(unittest.TestCase):
                     self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
                                      .fetchone(), (1,))
 
+    def test_a_game_started_to_outlive_its_terminal_does(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start(ignored=signal.SIGHUP)
+            desktop.skip_story()
+            game.send_signal(signal.SIGHUP)
+            desktop.open_first_world()
+            self.quit(desktop, game)
+
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
         with Desktop(BUILD, 1600, 960) as desktop:
             game = desktop.start()
