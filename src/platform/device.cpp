@@ -2,6 +2,7 @@
 
 #include "platform/handles.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,6 +26,33 @@ std::filesystem::path adopt(char* path) {
 /// there is no session. And where there is one it prefers X11, which a scaled desktop blurs.
 const char* driversWorthTrying() {
     return std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,kmsdrm";
+}
+
+/// Closing the terminal the game was started from would otherwise end it before it writes a kept
+/// win. SDL turns a SIGTERM into a quit, at once even while the window sleeps, and only a few calls
+/// are safe in a handler: raise is one of them.
+void quitOnHangUp(int) {
+    std::raise(SIGTERM);
+}
+
+/// Unless the game was started to outlive its terminal.
+void handleHangUp() {
+    struct sigaction before {};
+    if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
+        return;
+    struct sigaction handled {};
+    handled.sa_handler = quitOnHangUp;
+    // As SDL's own handlers let them: only the wait for events is cut short.
+    handled.sa_flags = SA_RESTART;
+    sigemptyset(&handled.sa_mask);
+    sigaction(SIGHUP, &handled, nullptr);
+}
+
+/// Before SDL lets go of SIGTERM, which would then end the game at once.
+void leaveHangUp() {
+    struct sigaction now {};
+    if (sigaction(SIGHUP, nullptr, &now) == 0 && now.sa_handler == quitOnHangUp)
+        std::signal(SIGHUP, SIG_DFL);
 }
 
 } // namespace
@@ -51,6 +79,7 @@ Device::Device() {
         SDL_Quit();
         throw std::runtime_error("there is no display to show the game on");
     }
+    handleHangUp();
     // Or a touch screen may raise its keyboard.
     SDL_StopTextInput();
     // Frames arrive painted, and X11 takes them as they are. OpenGL would only cost time and
@@ -62,6 +91,7 @@ Device::Device() {
 }
 
 Device::~Device() {
+    leaveHangUp();
     SDL_Quit();
 }
 

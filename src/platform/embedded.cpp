@@ -1,7 +1,5 @@
 #include "platform/embedded.h"
 
-#include "platform/pictures/picture_file.h"
-
 #include <algorithm>
 
 namespace tavi {
@@ -23,13 +21,6 @@ std::span<const unsigned char> embeddedFile(std::string_view name) {
     if (found == sorted.end() || found->name != name)
         return {};
     return {found->begin, found->end};
-}
-
-std::optional<Size> EmbeddedMedia::pictureSize(std::string_view file) const {
-    const auto bytes = embeddedFile(file);
-    if (bytes.empty() || !(file.ends_with(".png") || file.ends_with(".jpg")))
-        return std::nullopt;
-    return sizeOfPicture(bytes);
 }
 
 } // namespace tavi

@@ -2,6 +2,7 @@
 
 import ctypes
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -59,10 +60,14 @@ class Desktop:
             process.wait()
         self.folder.cleanup()
 
-    def start(self, program="tavizupo", *arguments, **environment):
+    def start(self, program="tavizupo", *arguments, ignored=None, **environment):
+        """With the environment's variables added, and a signal that the program starts out
+        ignoring, as one started with nohup ignores SIGHUP."""
+        ignore = ignored and (lambda: signal.signal(ignored, signal.SIG_IGN))
         with open(self.home / "log", "w") as log:
             self.processes.append(subprocess.Popen([self.build / program, *arguments], cwd="/",
-                                                   env=self.environment | environment, stderr=log))
+                                                   env=self.environment | environment, stderr=log,
+                                                   preexec_fn=ignore))
         return self.processes[-1]
 
     def log(self):

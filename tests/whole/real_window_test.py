@@ -12,7 +12,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
-from surroundings import Reader, SoundServer, dock, frame, room, shown, unanswered
+from surroundings import Reader, SoundServer, asleep, dock, frame, room, shown, unanswered
 
 BUILD = Path(sys.argv.pop(1))
 
@@ -50,18 +50,35 @@ class RealWindow(unittest.TestCase):
             self.assertIn("Db already here in Storage", desktop.log())
 
     def test_a_win_that_another_program_kept_out_is_written_on_the_quit(self):
+        # The close button, a shutdown, Ctrl+C, and the terminal it was started from closing.
+        for way in None, signal.SIGTERM, signal.SIGINT, signal.SIGHUP:
+            with self.subTest(way.name if way else "closed"), \
+                    Desktop(BUILD, 640, 960) as desktop:
+                game = desktop.start()
+                desktop.open_first_stage()
+                progress = desktop.home / "tavizupo" / "tavizupook.sqlite"
+                with Reader(progress):
+                    desktop.drive_up(3)
+                    desktop.wait_for("stage/perfect.png", 76.5, 223)
+                    wait_until(lambda: "database is locked" in desktop.log(), "the refused win")
+                # A quit must also wake the game from its longest sleep.
+                wait_until(lambda: asleep(game), "the game to sleep")
+                if way:
+                    game.send_signal(way)
+                    self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
+                else:
+                    self.quit(desktop, game)
+                with sqlite3.connect(progress) as file:
+                    self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
+                                     .fetchone(), (1,))
+
+    def test_a_game_started_to_outlive_its_terminal_does(self):
         with Desktop(BUILD, 640, 960) as desktop:
-            game = desktop.start()
-            desktop.open_first_stage()
-            progress = desktop.home / "tavizupo" / "tavizupook.sqlite"
-            with Reader(progress):
-                desktop.drive_up(3)
-                desktop.wait_for("stage/perfect.png", 76.5, 223)
-                wait_until(lambda: "database is locked" in desktop.log(), "the refused win")
+            game = desktop.start(ignored=signal.SIGHUP)
+            desktop.skip_story()
+            game.send_signal(signal.SIGHUP)
+            desktop.open_first_world()
             self.quit(desktop, game)
-            with sqlite3.connect(progress) as file:
-                self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
-                                 .fetchone(), (1,))
 
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
         with Desktop(BUILD, 1600, 960) as desktop:

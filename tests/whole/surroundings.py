@@ -3,6 +3,7 @@ panels. For the tests that start the real executable."""
 
 import ctypes
 import os
+import platform
 import signal
 import sqlite3
 import subprocess
@@ -24,6 +25,17 @@ def unanswered(game):
     sockets = subprocess.run(["ss", "-xpnH", "state", "established"], check=True,
                              capture_output=True, text=True).stdout.splitlines()
     return any(f"pid={game.pid}," in line and line.split()[6] == "0" for line in sockets)
+
+
+# The system call in which a thread waits on its connections, and its argument that gives no limit:
+# poll's time of -1 on x86-64, ppoll's lack of one on arm64.
+WAIT_WITH_NO_LIMIT = {"x86_64": ("7", 0xFFFFFFFF), "aarch64": ("73", 0)}[platform.machine()]
+
+
+def asleep(game):
+    """Whether the game waits for the next event with no limit, as it does when nothing moves."""
+    call = Path(f"/proc/{game.pid}/syscall").read_text().split()
+    return len(call) > 3 and (call[0], int(call[3], 16) & 0xFFFFFFFF) == WAIT_WITH_NO_LIMIT
 
 
 def room(desktop):
