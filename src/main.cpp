@@ -1,6 +1,6 @@
 #include "display/pacer.h"
 #include "platform/device.h"
-#include "platform/embedded.h"
+#include "platform/pictures/embedded_media.h"
 #include "platform/sound/device_loudspeaker.h"
 #include "platform/window.h"
 #include "shell/tavizupolite.h"

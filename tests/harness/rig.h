@@ -3,7 +3,7 @@
 #include "display/context.h"
 #include "harness/recorder.h"
 #include "harness/temporary_folder.h"
-#include "platform/embedded.h"
+#include "platform/pictures/embedded_media.h"
 #include "platform/pictures/painter.h"
 
 #include <mutex>

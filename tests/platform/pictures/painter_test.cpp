@@ -1,4 +1,5 @@
 #include "harness/matchers.h"
+#include "platform/embedded.h"
 #include "platform/handles.h"
 
 #include <SDL_image.h>
