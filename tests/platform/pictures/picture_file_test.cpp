@@ -1,4 +1,5 @@
 #include "harness/matchers.h"
+#include "platform/embedded.h"
 #include "platform/job_queue.h"
 #include "platform/pictures/picture_file.h"
 
