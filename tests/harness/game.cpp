@@ -1,12 +1,12 @@
 #include "harness/game.h"
 
+#include "harness/eventually.h"
 #include "harness/solver.h"
 #include "worlds/worlds.h"
 
 #include <sqlite3.h>
 
 #include <stdexcept>
-#include <thread>
 
 namespace tavi {
 namespace {
@@ -52,11 +52,8 @@ std::string Game::sql(const std::string& statements) const {
 }
 
 std::string Game::sqlUntil(const std::string& query, const std::string& expected) const {
-    std::string result = sql(query);
-    for (int tries = 0; result != expected && tries < 500; ++tries) {
-        std::this_thread::sleep_for(10ms);
-        result = sql(query);
-    }
+    std::string result;
+    eventually([&] { return (result = sql(query)) == expected; });
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "harness/eventually.h"
 #include "harness/matchers.h"
 #include "progress/exfat_folder.h"
 #include "progress/progress.h"
@@ -63,9 +64,7 @@ struct ProgressFile : testing::Test {
     std::string inTheFile() const { return inTheFile(rig.storage.path()); }
     /// The writer logs on its own thread.
     bool eventuallyLogged(std::string_view line) const {
-        for (int tries = 0; !rig.logged(line) && tries < 500; ++tries)
-            std::this_thread::sleep_for(10ms);
-        return rig.logged(line);
+        return eventually([&] { return rig.logged(line); });
     }
 
     Rig rig;
@@ -345,9 +344,7 @@ TEST_F(ProgressWriter, ASelectionScreenDoesNotWaitForOurOwnCommit) {
     progress.unlock(stage(2));
     // A patient pass: its commit waits for the reader, and meanwhile keeps every new reader out.
     std::thread quitting([this] { progress.writeUnwritten(20s); });
-    for (int tries = 0; !shutOut(file) && tries < 500; ++tries)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(shutOut(file));
+    ASSERT_TRUE(eventually([this] { return shutOut(file); }));
 
     const auto before = Clock::now();
     // The third stage is only in the file: these are its rows, as the commit will leave them.

@@ -2,13 +2,13 @@
 // the disk is full. The player goes on as if they were written, and they are once the file takes
 // them.
 
+#include "harness/eventually.h"
 #include "harness/matchers.h"
 #include "progress/reading_program.h"
 #include "progress/small_drive.h"
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 namespace tavi {
 namespace {
@@ -36,9 +36,7 @@ struct UnsavedWins : testing::Test, Game {
     /// Until the line has been logged that many times, or for some seconds: the progress file is
     /// written on a thread of its own.
     bool loggedTimes(std::string_view line, int times) const {
-        for (int tries = 0; timesLogged(line) < times && tries < 500; ++tries)
-            std::this_thread::sleep_for(10ms);
-        return timesLogged(line) >= times;
+        return eventually([&] { return timesLogged(line) >= times; });
     }
     std::string inTheFileOnceItHas(const std::string& digits) const {
         return sqlUntil(firstWorld, digits);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+namespace tavi {
+
+/// Whether `holds()` comes true within about five seconds, for what another thread does in its own
+/// time, such as the writer of the progress file. Asks again every 10 ms.
+template <typename Condition>
+bool eventually(Condition holds) {
+    for (int tries = 0; tries < 500; ++tries) {
+        if (holds())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return holds();
+}
+
+} // namespace tavi
