@@ -157,7 +157,6 @@ void Writer::work() {
 }
 
 bool Writer::firstCopy(const std::filesystem::path& seed) {
-    std::vector<std::string> failure;
     try {
         if (!exists(seed))
             log_("DB Not Found");
@@ -169,30 +168,23 @@ bool Writer::firstCopy(const std::filesystem::path& seed) {
         log_(created ? "Db created" : "Db already here in Storage");
         return true;
     } catch (const std::runtime_error& error) {
-        failure = {error.what()};
+        logFailure(lastCopyFailure_, {error.what()});
     }
-    logFailure(lastCopyFailure_, failure);
     // A full disk may get room, and the session's wins then go into the copy. The session keeps
     // every stage open all the same, whatever a late copy says.
-    const std::scoped_lock lock(lock_);
-    everyStageOpen_ = true;
     if (!file_.empty())
         seed_ = seed;
+    const std::scoped_lock lock(lock_);
+    everyStageOpen_ = true;
     return false;
 }
 
 void Writer::copyAgain() {
-    std::optional<std::filesystem::path> seed;
-    {
-        const std::scoped_lock lock(lock_);
-        seed = seed_;
-    }
-    if (!seed)
+    if (!seed_)
         return;
     try {
-        log_(makeFirstCopy(*seed, file_) ? "Db created" : "Db already here in Storage");
+        log_(makeFirstCopy(*seed_, file_) ? "Db created" : "Db already here in Storage");
         logFailure(lastCopyFailure_, {});
-        const std::scoped_lock lock(lock_);
         seed_.reset();
     } catch (const std::runtime_error& error) {
         logFailure(lastCopyFailure_, {error.what()});

@@ -94,7 +94,6 @@ private:
     std::vector<Kept> kept_;
     Answers known_;
     bool everyStageOpen_ = false;
-    std::optional<std::filesystem::path> seed_; ///< Set while the first copy is missing.
     std::uint64_t passesAsked_ = 0, passesDone_ = 0;
     std::uint64_t readsAsked_ = 0, readsDone_ = 0;
     std::chrono::milliseconds othersPatience_{}; ///< The longest that an ask since the last gave.
@@ -102,6 +101,7 @@ private:
     bool stopping_ = false;
 
     // Touched by the writer's thread alone.
+    std::optional<std::filesystem::path> seed_; ///< Set while the first copy is missing.
     std::vector<std::string> lastCopyFailure_, lastWriteFailure_, lastReadFailure_;
 
     std::thread thread_; ///< Last, so that it starts on a whole object.
