@@ -30,9 +30,11 @@ const char* driversWorthTrying() {
 
 /// Closing the terminal the game was started from would otherwise end it before it writes a kept
 /// win. SDL turns a SIGTERM into a quit, at once even while the window sleeps, and only a few calls
-/// are safe in a handler: raise is one of them.
+/// are safe in a handler: tgkill is one of them. It gives the SIGTERM to the main thread, whose id
+/// is the process's and which waits for the events. Neither raise nor kill does: the thread that
+/// took the hang-up takes the SIGTERM itself, and the main thread sleeps on.
 void quitOnHangUp(int) {
-    std::raise(SIGTERM);
+    tgkill(getpid(), getpid(), SIGTERM);
 }
 
 /// Unless the game was started to outlive its terminal.
@@ -42,13 +44,15 @@ void handleHangUp() {
         return;
     struct sigaction handled {};
     handled.sa_handler = quitOnHangUp;
-    // As SDL's own handlers let them: only the wait for events is cut short.
+    // SDL's own handlers leave calls cut short, which wakes the wait for events. The SIGTERM does
+    // that on the main thread, so the thread that takes the hang-up may go on with what it did.
     handled.sa_flags = SA_RESTART;
     sigemptyset(&handled.sa_mask);
     sigaction(SIGHUP, &handled, nullptr);
 }
 
-/// Before SDL lets go of SIGTERM, which would then end the game at once.
+/// Before SDL lets go of SIGTERM. From then on a hang-up ends the game at once in any case: left to
+/// its default, it does so as itself, and not as a SIGTERM that nobody sent.
 void leaveHangUp() {
     struct sigaction now {};
     if (sigaction(SIGHUP, nullptr, &now) == 0 && now.sa_handler == quitOnHangUp)

@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
 from surroundings import Reader, SoundServer, asleep, dock, frame, room, shown, unanswered
+from surroundings import hang_up_off_the_main_thread
 
 BUILD = Path(sys.argv.pop(1))
 
@@ -79,6 +80,19 @@ class RealWindow(unittest.TestCase):
             game.send_signal(signal.SIGHUP)
             desktop.open_first_world()
             self.quit(desktop, game)
+
+    def test_a_hang_up_that_another_thread_takes_still_wakes_the_game_and_ends_it(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            desktop.open_first_world()
+            wait_until(lambda: asleep(game), "the game to sleep")
+            hang_up_off_the_main_thread(game)
+            # A quit takes a tenth of a second; a game that missed the hang-up sleeps on.
+            try:
+                self.assertEqual(game.wait(5), 0, desktop.log()[-5:])
+            except subprocess.TimeoutExpired:
+                self.fail("the game slept on after the hang-up")
 
     def test_a_wide_display_gets_an_upright_window_that_is_redrawn_when_uncovered(self):
         with Desktop(BUILD, 1600, 960) as desktop:

@@ -38,6 +38,23 @@ def asleep(game):
     return len(call) > 3 and (call[0], int(call[3], 16) & 0xFFFFFFFF) == WAIT_WITH_NO_LIMIT
 
 
+SEND_TO_THREAD = {"x86_64": 234, "aarch64": 131}[platform.machine()]  # tgkill
+
+
+def hang_up_off_the_main_thread(game):
+    """Sends SIGHUP to one of the game's other threads that lets it in, as the kernel may hand a
+    signal meant for the whole process to any such thread."""
+    for task in Path(f"/proc/{game.pid}/task").iterdir():
+        blocked = next(int(line.split()[1], 16) for line in
+                       (task / "status").read_text().splitlines() if line.startswith("SigBlk:"))
+        if int(task.name) != game.pid and not blocked & 1 << signal.SIGHUP - 1:
+            libc = ctypes.CDLL(None, use_errno=True)
+            if libc.syscall(SEND_TO_THREAD, game.pid, int(task.name), signal.SIGHUP) != 0:
+                raise OSError(ctypes.get_errno(), "tgkill")
+            return
+    raise LookupError("the game has no other thread that takes a hang-up")
+
+
 def room(desktop):
     """X, y, width and height of what the window manager leaves free; empty before it starts."""
     told = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=desktop.environment,
