@@ -31,22 +31,22 @@ bool carriedOut(const std::function<void()>& part) {
     return false;
 }
 
-/// The shell's own waits for the progress file are bounded, so the bound on what follows is armed
+/// The shell's own waits for the progress file are bounded, so the cutoff of what follows is armed
 /// once the quit's outcome is known: a quit that lost a win ends as a failure, however long the
 /// rest then takes.
-int quit(Tavizupolite& shell) {
+int quit(Tavizupolite& shell, const Cutoff& cutoff) {
     int status = EXIT_FAILURE;
     try {
         status = shell.handleQuit() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (...) {
-        endWithin(quittingTime, EXIT_FAILURE);
+        cutoff.arm(quittingTime, EXIT_FAILURE);
         throw;
     }
-    endWithin(quittingTime, status);
+    cutoff.arm(quittingTime, status);
     return status;
 }
 
-int play(Loudspeaker& loudspeaker) {
+int play(Loudspeaker& loudspeaker, const Cutoff& cutoff) {
     std::optional<Window> window(std::in_place);
     const EmbeddedMedia media;
     Clock clock;
@@ -82,7 +82,7 @@ int play(Loudspeaker& loudspeaker) {
                 // The player, a window manager and a shutdown see the game end at once, while a
                 // slow disk takes what time it needs for the last wins.
                 window.reset();
-                return quit(shell);
+                return quit(shell, cutoff);
             }
         }
     }
@@ -90,11 +90,13 @@ int play(Loudspeaker& loudspeaker) {
 
 /// The window is gone before the sound device is let go of, however the game ends.
 int run() {
+    // First, so that it is called off only once all else has been let go of.
+    const Cutoff cutoff;
     const Device device;
     DeviceLoudspeaker loudspeaker;
     int status = EXIT_FAILURE;
-    carriedOut([&] { status = play(loudspeaker); });
-    endWithin(quittingTime, status);
+    carriedOut([&] { status = play(loudspeaker, cutoff); });
+    cutoff.arm(quittingTime, status);
     return status;
 }
 

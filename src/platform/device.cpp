@@ -2,9 +2,11 @@
 
 #include "platform/handles.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -122,10 +124,27 @@ std::filesystem::path storageDirectory() {
     return adopt(SDL_GetPrefPath(nullptr, "tavizupo"));
 }
 
-void endWithin(std::chrono::milliseconds time, int status) {
-    std::thread([time, status] {
-        std::this_thread::sleep_for(time);
-        _exit(status);
+struct Cutoff::State {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool gone = false;
+};
+
+Cutoff::Cutoff() : state_(std::make_shared<State>()) {}
+
+Cutoff::~Cutoff() {
+    {
+        const std::scoped_lock lock(state_->lock);
+        state_->gone = true;
+    }
+    state_->changed.notify_all();
+}
+
+void Cutoff::arm(std::chrono::milliseconds time, int status) const {
+    std::thread([state = state_, time, status] {
+        std::unique_lock lock(state->lock);
+        if (!state->changed.wait_for(lock, time, [&] { return state->gone; }))
+            _exit(status);
     }).detach();
 }
 

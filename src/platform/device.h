@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace tavi {
@@ -26,9 +27,24 @@ std::filesystem::path applicationDirectory();
 /// not an absolute path is dropped from the environment.
 std::filesystem::path storageDirectory();
 
-/// Ends the process with that status once `time` has passed. Letting go of a sound device that no
-/// longer answers would wait for it for ever, and nothing is left unsaved by then.
-void endWithin(std::chrono::milliseconds time, int status);
+/// Ends the process once the time it was armed with has passed, unless it has gone by then. Letting
+/// go of a sound device that no longer answers would wait for it for ever, and nothing is left
+/// unsaved by then; a game that has let go of everything in time ends as any program does.
+class Cutoff {
+public:
+    Cutoff();
+    Cutoff(const Cutoff&) = delete;
+    Cutoff& operator=(const Cutoff&) = delete;
+    /// Calls off every arming.
+    ~Cutoff();
+
+    /// Ends the process with `status` once `time` has passed.
+    void arm(std::chrono::milliseconds time, int status) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 void writeDebugLine(const std::string& line);
 void openInBrowser(const std::string& address);

@@ -59,10 +59,19 @@ TEST(Device, EndsWithItsStatusWhileTheRestWaitsForEver) {
     for (const int status : {EXIT_SUCCESS, EXIT_FAILURE})
         EXPECT_EXIT(
             {
-                endWithin(10ms, status);
+                const Cutoff cutoff;
+                cutoff.arm(10ms, status);
                 std::this_thread::sleep_for(1h);
             },
             testing::ExitedWithCode(status), "");
+    // Gone in time, it ends nothing.
+    EXPECT_EXIT(
+        {
+            Cutoff{}.arm(100ms, 3);
+            std::this_thread::sleep_for(500ms);
+            _exit(4);
+        },
+        testing::ExitedWithCode(4), "");
 }
 
 TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
