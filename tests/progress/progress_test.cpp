@@ -452,13 +452,16 @@ TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsI
     onDrive.unlock(stage(2));
     onDrive.writeUnwritten(writesOver, writesOver);
     EXPECT_THAT(onDrive.stages(1), IsEmpty()) << "every stage is open without a save";
+    // The read has started a pass that tries the copy again: the folder is only to be looked at
+    // once that is over.
+    onDrive.writeUnwritten(writesOver);
     EXPECT_THAT(files(), IsEmpty()) << "a draft was left";
 
     drive.empty();
     // A selection screen has the copy tried again, but the session goes on with every stage open.
     EXPECT_EQ(readAgain(onDrive), "");
     EXPECT_THAT(files(), ElementsAre("tavizupook.sqlite"));
-    EXPECT_EQ(std::ranges::count(rig.log, "Db created"), 1);
+    EXPECT_EQ(rig.timesLogged("Db created"), 1);
     EXPECT_EQ(inTheFile(drive.path()), "110000000");
     EXPECT_THAT(onDrive.stages(1), IsEmpty());
 }

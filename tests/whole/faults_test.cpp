@@ -39,9 +39,11 @@ struct Faults : testing::Test, Game {
     void expectPlayableWithoutProgress() {
         restart();
         expectPlayable();
-        EXPECT_FALSE(logged("OK"));
         tapOn("stage/next.png");
         EXPECT_EQ(count("menu/stages1.png"), 9) << "what cannot be saved is not locked";
+        // The win is written on a thread of its own, which a quit lets end.
+        restart();
+        EXPECT_FALSE(logged("OK"));
     }
 
     TemporaryFolder application;

@@ -153,6 +153,7 @@ class RealWindow(unittest.TestCase):
                     # The server's client library gives up on it after half a minute.
                     self.assertTrue(unanswered(game), "the start waited for the sound server")
                 else:
+                    wait_until(lambda: sound.players(), "the story's music")
                     self.assertEqual(len(sound.players()), 1)
                     sound.process.send_signal(signal.SIGSTOP)
                 desktop.open_first_world()

@@ -2,16 +2,22 @@
 
 #include "platform/sound/mixer.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 namespace tavi {
 
 DeviceLoudspeaker::DeviceLoudspeaker()
     : thread_([this](const std::stop_token& stop) {
-          // A sound server that has stopped answering holds up opening the device for half a
-          // minute, and the game must not wait for it. Orders wait instead.
-          Mixer mixer;
-          carryOutOrders(mixer, stop);
+          {
+              // A sound server that has stopped answering holds up opening the device for half a
+              // minute, and the game must not wait for it. Orders wait instead.
+              Mixer mixer;
+              carryOutOrders(mixer, stop);
+          }
+          // SDL keeps its errors for each thread, and lets them go by itself only on its own.
+          SDL_TLSCleanup();
       }) {}
 
 DeviceLoudspeaker::~DeviceLoudspeaker() = default;
