@@ -452,9 +452,6 @@ TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsI
     onDrive.unlock(stage(2));
     onDrive.writeUnwritten(writesOver, writesOver);
     EXPECT_THAT(onDrive.stages(1), IsEmpty()) << "every stage is open without a save";
-    // The read has started a pass that tries the copy again: the folder is only to be looked at
-    // once that is over.
-    onDrive.writeUnwritten(writesOver);
     EXPECT_THAT(files(), IsEmpty()) << "a draft was left";
 
     drive.empty();
