@@ -69,8 +69,7 @@ void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
         const std::scoped_lock lock(lock_);
         if (std::ranges::find(kept_, win, &Kept::win) == kept_.end())
             kept_.push_back({win, std::move(whenWritten)});
-        ++passesAsked_;
-        othersPatience_ = std::max(othersPatience_, aGlance);
+        askForPass(aGlance);
     }
     changed_.notify_all();
 }
@@ -78,10 +77,8 @@ void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
 void Writer::reread() {
     {
         const std::scoped_lock lock(lock_);
-        if (!kept_.empty()) {
-            ++passesAsked_;
-            othersPatience_ = std::max(othersPatience_, aGlance);
-        }
+        if (!kept_.empty())
+            askForPass(aGlance);
         ++readsAsked_;
     }
     changed_.notify_all();
@@ -97,8 +94,7 @@ std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatienc
     const Deadline deadline = std::chrono::steady_clock::now() + limit;
     std::unique_lock lock(lock_);
     quitting_ = true;
-    const std::uint64_t asked = ++passesAsked_;
-    othersPatience_ = std::max(othersPatience_, othersPatience);
+    const std::uint64_t asked = askForPass(othersPatience);
     changed_.notify_all();
     changed_.wait_until(lock, deadline, [&] { return passesDone_ >= asked; });
     quitting_ = false;
@@ -106,6 +102,12 @@ std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatienc
     for (const Kept& each : kept_)
         wins.push_back(each.win);
     return wins;
+}
+
+std::uint64_t Writer::askForPass(std::chrono::milliseconds othersPatience) {
+    // The next pass answers every ask since the last, and so has the longest patience of all.
+    othersPatience_ = std::max(othersPatience_, othersPatience);
+    return ++passesAsked_;
 }
 
 Writer::Known Writer::known(const std::string& query) const {

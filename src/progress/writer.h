@@ -70,6 +70,8 @@ private:
         bool givenUpAtQuit; ///< A read is of no use once the game quits.
     };
 
+    /// With the lock held. Gives the number of the pass.
+    std::uint64_t askForPass(std::chrono::milliseconds othersPatience);
     /// Runs what was asked, in turn, until the end.
     void work();
     /// Says whether the file is there to be read.
@@ -96,7 +98,7 @@ private:
     bool everyStageOpen_ = false;
     std::uint64_t passesAsked_ = 0, passesDone_ = 0;
     std::uint64_t readsAsked_ = 0, readsDone_ = 0;
-    std::chrono::milliseconds othersPatience_{}; ///< The longest that an ask since the last gave.
+    std::chrono::milliseconds othersPatience_{}; ///< For the next pass.
     bool quitting_ = false;                      ///< While a last pass is waited for.
     bool stopping_ = false;
 
