@@ -5,16 +5,16 @@
 #include "platform/window.h"
 #include "shell/tavizupolite.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 
 namespace tavi {
 namespace {
 
-/// What the player waits for at most, once the window is closed, while the last progress is written
-/// and the devices are let go of.
+/// How long the devices are given to let go, once the last progress is written: one that no longer
+/// answers would hold the game up for ever.
 constexpr std::chrono::milliseconds quittingTime{500};
 
 /// Whether it ran to its end. Otherwise the player is told why not.
@@ -31,30 +31,26 @@ bool carriedOut(const std::function<void()>& part) {
     return false;
 }
 
-/// The last write counts within the quit's bound, and a kill at the bound leaves the file as it
-/// was before a write. The shell's own wait for the file is bounded, so the bound is armed once the
-/// quit's outcome is known: a quit that failed ends as a failure, however long the rest then takes.
-void quit(Tavizupolite& shell) {
-    using std::chrono::milliseconds;
-    const auto now = std::chrono::steady_clock::now;
-    const auto begun = now();
-    const auto left = [&] {
-        return std::max(milliseconds{}, quittingTime - ceil<milliseconds>(now() - begun));
-    };
+/// The shell's own waits for the progress file are bounded, so the bound on what follows is armed
+/// once the quit's outcome is known: a quit that lost a win ends as a failure, however long the
+/// rest then takes.
+int quit(Tavizupolite& shell) {
+    int status = EXIT_FAILURE;
     try {
-        shell.handleQuit();
+        status = shell.handleQuit() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (...) {
-        endWithin(left(), EXIT_FAILURE);
+        endWithin(quittingTime, EXIT_FAILURE);
         throw;
     }
-    endWithin(left(), EXIT_SUCCESS);
+    endWithin(quittingTime, status);
+    return status;
 }
 
-void play(Loudspeaker& loudspeaker) {
-    Window window;
+int play(Loudspeaker& loudspeaker) {
+    std::optional<Window> window(std::in_place);
     const EmbeddedMedia media;
     Clock clock;
-    Display display(window.size());
+    Display display(window->size());
     const Context context{.clock = clock,
                           .display = display,
                           .loudspeaker = loudspeaker,
@@ -67,11 +63,11 @@ void play(Loudspeaker& loudspeaker) {
 
     const auto now = std::chrono::steady_clock::now;
     for (Pacer pacer(clock, now());;) {
-        window.show(display.scene());
-        window.wait(pacer.timeToSleep(now()));
+        window->show(display.scene());
+        window->wait(pacer.timeToSleep(now()));
         // Time first, so that a delay which a tap starts is counted from the tap.
         pacer.catchUp(now());
-        while (const auto input = window.nextInput()) {
+        while (const auto input = window->nextInput()) {
             switch (input->kind) {
             case Input::Kind::press:
                 display.press(input->point, input->pointer);
@@ -83,8 +79,10 @@ void play(Loudspeaker& loudspeaker) {
                 shell.handleDeactivate();
                 break;
             case Input::Kind::quit:
-                quit(shell);
-                return;
+                // The player, a window manager and a shutdown see the game end at once, while a
+                // slow disk takes what time it needs for the last wins.
+                window.reset();
+                return quit(shell);
             }
         }
     }
@@ -94,7 +92,8 @@ void play(Loudspeaker& loudspeaker) {
 int run() {
     const Device device;
     DeviceLoudspeaker loudspeaker;
-    const int status = carriedOut([&] { play(loudspeaker); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    int status = EXIT_FAILURE;
+    carriedOut([&] { status = play(loudspeaker); });
     endWithin(quittingTime, status);
     return status;
 }

@@ -17,8 +17,7 @@ bool canWriteBeside(const std::filesystem::path& file) {
 
 } // namespace
 
-Connection openToWrite(const std::filesystem::path& file, const Log& log,
-                       std::chrono::milliseconds patience) {
+Connection openToWrite(const std::filesystem::path& file, const Log& log) {
     sqlite3* handle = nullptr;
     // SQLite would take an empty name as a wish for a temporary database.
     int status = file.empty()
@@ -28,8 +27,6 @@ Connection openToWrite(const std::filesystem::path& file, const Log& log,
     // It would also settle for reading, and the player would face locks that no win can open.
     if (status == SQLITE_OK && (sqlite3_db_readonly(handle, "main") || !canWriteBeside(file)))
         status = SQLITE_READONLY;
-    if (status == SQLITE_OK)
-        sqlite3_busy_timeout(handle, static_cast<int>(patience.count()));
     if (status != SQLITE_OK) {
         log(std::string("Error message: ") + sqlite3_errstr(status));
         log("Details: " + (file.empty() ? "there is no application storage" : file.string()));

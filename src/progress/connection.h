@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,9 +17,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using Log = std::function<void(const std::string& line)>;
 
 /// Null, and logged, when the file cannot be opened, or could be read but not written. A statement
-/// waits up to `patience` for another process that holds the file.
-Connection openToWrite(const std::filesystem::path& file, const Log& log,
-                       std::chrono::milliseconds patience);
+/// that finds the file held by another process fails at once, unless it is given a busy handler.
+Connection openToWrite(const std::filesystem::path& file, const Log& log);
 
 /// Throws std::runtime_error, with SQLite's message, when the statement is wrong.
 Statement prepare(const Connection& connection, const std::string& sql);

@@ -11,47 +11,49 @@
 
 namespace tavi {
 
-/// The player's progress file. A failure is logged and never stops the game. Wins are written on a
-/// thread of their own, and a win that the file does not take, because another program holds it or
-/// the disk is full, still counts for as long as the game runs, and is offered to the file again
-/// before each later read, at each later win and on quitting. The log may be called from that
-/// thread.
+/// The player's progress file. A failure is logged and never stops the game. The file is read and
+/// written on a thread of its own, so no frame waits for it. A win that the file does not take,
+/// because another program holds it or the disk is full, still counts for as long as the game
+/// runs, and is offered to the file again before each later read, at each later win and on
+/// quitting. The log may be called from that thread.
 class Progress {
 public:
-    using Log = std::function<void(const std::string& line)>;
-
     Progress(const std::filesystem::path& storageDirectory, Log log);
 
-    /// Copies the shipped seed into storage, unless a copy is there already, and clears away what
-    /// killed first copies left. When the copy cannot be made, each later offer of the session's
-    /// wins tries it again first.
+    /// Has the shipped seed copied into storage, unless a copy is there already, and what killed
+    /// first copies left cleared away; then has every selection screen's rows read. When the copy
+    /// cannot be made, each later offer of the session's wins tries it again first.
     void seeDbCreated(const std::filesystem::path& applicationDirectory);
 
-    /// In tile order, with the wins that the file has yet to take. A read that fails gives no rows,
-    /// and so does every read of a session that started without a copy. A read never waits for a
-    /// write of our own.
-    std::vector<ProgressRow> worlds();
-    std::vector<ProgressRow> stages(int world);
+    /// In tile order, from what the file last gave, with the wins that it has yet to take, at
+    /// once. Every row is locked until the file has first been read. A file that could not be
+    /// read gives no rows, and so does every read of a session that started without a copy; one
+    /// that another program holds leaves the rows as they were.
+    std::vector<ProgressRow> worlds() const;
+    std::vector<ProgressRow> stages(int world) const;
+    /// Has the file read again, after the kept wins have been offered to it, and returns at once.
+    void reread() { writer_.reread(); }
+    /// Whether what a read will give is still to come.
+    bool reading() const { return writer_.reading(); }
 
     /// Counts the win at once and returns: the write waits for no frame, and no frame for the
     /// write. `whenWritten` runs on the writer's thread, once the file has the win.
     void unlock(const UnlockTarget& target, std::function<void()> whenWritten = {});
 
-    /// Offers the file the wins it has not taken yet, and waits up to `patience` in all for that
-    /// and for the write under way, including another program's hold on the file.
-    void writeUnwritten(std::chrono::milliseconds patience);
+    /// Offers the file the wins it has not taken yet, waiting for another program that holds it
+    /// `othersPatience` at most, and for that and the writing under way `limit` at most. Gives the
+    /// wins that are still not written.
+    std::vector<UnlockTarget> writeUnwritten(std::chrono::milliseconds othersPatience,
+                                             std::chrono::milliseconds limit);
 
 private:
     /// The tile of a screen's rows that a win opens, counted from 1; 0 for a win of another screen.
     using TileOf = std::function<int(const UnlockTarget& win)>;
 
-    std::vector<ProgressRow> read(const std::string& query, const TileOf& tileOf);
-    std::vector<ProgressRow> readFile(const std::string& query);
+    std::vector<ProgressRow> rows(const std::string& query, const TileOf& tileOf) const;
 
     std::filesystem::path file_; ///< Empty when there is no storage.
-    Log log_;
-    bool startedWithoutCopy_ = false;
-    Writer writer_; ///< Last, so that its thread ends before the rest goes.
+    Writer writer_;              ///< Last, so that its thread ends before the rest goes.
 };
 
 } // namespace tavi

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tavi {
 namespace {
@@ -12,8 +13,13 @@ namespace {
 using namespace std::chrono_literals;
 
 /// How long a commit waits for another program that only glances at the file, as a selection
-/// screen of ours does. One that holds it for longer leaves the win kept for a later pass.
+/// screen of another copy of the game does. One that holds it for longer leaves the win kept for a
+/// later pass.
 constexpr std::chrono::milliseconds aGlance = 100ms;
+
+/// A read is not held up by another program that merely reads too, only by one in the midst of a
+/// write, which is short. One that never ends must not keep the wins waiting behind the read.
+constexpr std::chrono::milliseconds patienceToRead = 2s;
 
 std::string updateOf(const UnlockTarget& target) {
     const std::string world = std::to_string(target.world);
@@ -26,6 +32,12 @@ std::string updateOf(const UnlockTarget& target) {
 
 void execute(const Connection& connection, const std::string& sql) {
     step(prepare(connection, sql));
+}
+
+/// Another program holds the file: it may let go, and the file is no worse for it.
+bool held(const Connection& connection) {
+    const int status = connection ? sqlite3_errcode(connection.get()) : SQLITE_CANTOPEN;
+    return status == SQLITE_BUSY || status == SQLITE_LOCKED;
 }
 
 } // namespace
@@ -43,9 +55,13 @@ Writer::~Writer() {
     thread_.join();
 }
 
-void Writer::copyFirstFrom(std::filesystem::path seed) {
-    const std::scoped_lock lock(lock_);
-    seed_ = std::move(seed);
+void Writer::start(std::filesystem::path seed) {
+    {
+        const std::scoped_lock lock(lock_);
+        starting_ = std::move(seed);
+        ++readsAsked_;
+    }
+    changed_.notify_all();
 }
 
 void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
@@ -53,76 +69,130 @@ void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
         const std::scoped_lock lock(lock_);
         if (std::ranges::find(kept_, win, &Kept::win) == kept_.end())
             kept_.push_back({win, std::move(whenWritten)});
+        ++passesAsked_;
+        othersPatience_ = std::max(othersPatience_, aGlance);
     }
-    retry();
+    changed_.notify_all();
 }
 
-void Writer::retry() {
-    if (!kept().empty())
-        ask(std::chrono::steady_clock::now() + aGlance);
+void Writer::reread() {
+    {
+        const std::scoped_lock lock(lock_);
+        if (!kept_.empty()) {
+            ++passesAsked_;
+            othersPatience_ = std::max(othersPatience_, aGlance);
+        }
+        ++readsAsked_;
+    }
+    changed_.notify_all();
 }
 
-void Writer::finish(std::chrono::milliseconds patience) {
-    const Deadline deadline = std::chrono::steady_clock::now() + patience;
-    ask(deadline);
-    std::unique_lock lock(lock_);
-    const std::uint64_t asked = asked_;
-    changed_.wait_until(lock, deadline, [&] { return done_ >= asked; });
-}
-
-std::vector<UnlockTarget> Writer::kept() const {
+bool Writer::reading() const {
     const std::scoped_lock lock(lock_);
+    return readsDone_ != readsAsked_;
+}
+
+std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatience,
+                                         std::chrono::milliseconds limit) {
+    const Deadline deadline = std::chrono::steady_clock::now() + limit;
+    std::unique_lock lock(lock_);
+    quitting_ = true;
+    const std::uint64_t asked = ++passesAsked_;
+    othersPatience_ = std::max(othersPatience_, othersPatience);
+    changed_.notify_all();
+    changed_.wait_until(lock, deadline, [&] { return passesDone_ >= asked; });
+    quitting_ = false;
     std::vector<UnlockTarget> wins;
     for (const Kept& each : kept_)
         wins.push_back(each.win);
     return wins;
 }
 
-std::optional<std::vector<ProgressRow>> Writer::committing(const std::string& query) const {
+Writer::Known Writer::known(const std::string& query) const {
     const std::scoped_lock lock(lock_);
-    if (!committing_)
-        return std::nullopt;
-    const auto found = committing_->find(query);
-    return found == committing_->end() ? std::nullopt : std::optional(found->second);
-}
-
-Writer::Reading::Reading(Writer& writer) : writer_(writer) {
-    const std::scoped_lock lock(writer_.lock_);
-    ++writer_.ownReads_;
-}
-
-Writer::Reading::~Reading() {
-    const std::scoped_lock lock(writer_.lock_);
-    --writer_.ownReads_;
-}
-
-void Writer::ask(Deadline deadline) {
-    {
-        const std::scoped_lock lock(lock_);
-        ++asked_;
-        // The next pass answers every ask since the last, and so has the longest patience of all.
-        deadline_ = std::max(deadline_, deadline);
-    }
-    changed_.notify_all();
+    Known known{.everyStageOpen = everyStageOpen_, .rows = {}, .kept = {}};
+    if (const auto found = known_.find(query); found != known_.end())
+        known.rows = found->second;
+    for (const Kept& each : kept_)
+        known.kept.push_back(each.win);
+    return known;
 }
 
 void Writer::work() {
     std::unique_lock lock(lock_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || asked_ != done_; });
+        changed_.wait(lock, [this] {
+            return stopping_ || passesAsked_ != passesDone_ || readsAsked_ != readsDone_;
+        });
         if (stopping_)
             return;
-        const std::uint64_t asked = asked_;
-        const Deadline deadline = deadline_;
-        lock.unlock();
-        pass(deadline);
-        lock.lock();
-        done_ = asked;
-        changed_.notify_all();
+        if (std::optional<std::filesystem::path> seed = std::exchange(starting_, std::nullopt)) {
+            lock.unlock();
+            if (firstCopy(*seed))
+                read(false);
+            lock.lock();
+            ++readsDone_;
+            changed_.notify_all();
+        }
+        // Wins first, so that a read gives what the screen would show anyway.
+        if (const std::uint64_t asked = passesAsked_; asked != passesDone_) {
+            const auto patience = std::exchange(othersPatience_, {});
+            lock.unlock();
+            pass(patience);
+            lock.lock();
+            passesDone_ = asked;
+            changed_.notify_all();
+        }
+        if (const std::uint64_t asked = readsAsked_; asked != readsDone_) {
+            // The session's rows would go unread, and no read is of use to a game that quits.
+            if (!quitting_ && !everyStageOpen_) {
+                lock.unlock();
+                read(true);
+                lock.lock();
+            }
+            readsDone_ = asked;
+            changed_.notify_all();
+        }
     }
 }
 
-void Writer::pass(Deadline deadline) {
+bool Writer::firstCopy(const std::filesystem::path& seed) {
+    try {
+        if (!exists(seed))
+            log_("DB Not Found");
+        if (file_.empty())
+            throw std::runtime_error("there is no application storage");
+        removeAbandonedDrafts(file_);
+        // An empty file is what a first copy that was cut short leaves.
+        const bool created = (!exists(file_) || is_empty(file_)) && makeFirstCopy(seed, file_);
+        log_(created ? "Db created" : "Db already here in Storage");
+        return true;
+    } catch (const std::runtime_error& error) {
+        logFailure(lastCopyFailure_, {error.what()});
+    }
+    // A full disk may get room, and the session's wins then go into the copy. The session keeps
+    // every stage open all the same, whatever a late copy says.
+    if (!file_.empty())
+        seed_ = seed;
+    const std::scoped_lock lock(lock_);
+    everyStageOpen_ = true;
+    return false;
+}
+
+void Writer::copyAgain() {
+    if (!seed_)
+        return;
+    try {
+        log_(makeFirstCopy(*seed_, file_) ? "Db created" : "Db already here in Storage");
+        logFailure(lastCopyFailure_, {});
+        seed_.reset();
+    } catch (const std::runtime_error& error) {
+        logFailure(lastCopyFailure_, {error.what()});
+    }
+}
+
+void Writer::pass(std::chrono::milliseconds othersPatience) {
+    const Deadline deadline = std::chrono::steady_clock::now() + othersPatience;
     std::vector<Kept> wins;
     {
         const std::scoped_lock lock(lock_);
@@ -130,49 +200,29 @@ void Writer::pass(Deadline deadline) {
     }
     if (wins.empty())
         return;
-    copyFirst();
+    copyAgain();
+    // Each kept win tends to fail as the one before, and so is told of once.
+    std::vector<std::string> failures;
+    const Log collect = [&](const std::string& line) {
+        if (std::ranges::find(failures, line) == failures.end())
+            failures.push_back(line);
+    };
     // Each win is a commit of its own, which sets a row that no other sets: one that the file
     // refuses for good holds none of the later ones back.
     for (const Kept& each : wins) {
         if (const std::scoped_lock lock(lock_); stopping_)
             return;
-        if (!write(each.win, deadline))
+        if (!write(each.win, deadline, collect))
             continue;
-        {
-            const std::scoped_lock lock(lock_);
-            std::erase_if(kept_, [&](const Kept& kept) { return kept.win == each.win; });
-        }
         if (each.whenWritten)
             each.whenWritten();
     }
+    logFailure(lastWriteFailure_, std::move(failures));
 }
 
-void Writer::copyFirst() {
-    std::optional<std::filesystem::path> seed;
-    {
-        const std::scoped_lock lock(lock_);
-        seed = seed_;
-    }
-    if (!seed)
-        return;
-    try {
-        log_(makeFirstCopy(*seed, file_) ? "Db created" : "Db already here in Storage");
-        const std::scoped_lock lock(lock_);
-        seed_.reset();
-    } catch (const std::runtime_error& error) {
-        log_(error.what());
-    }
-}
-
-bool Writer::write(const UnlockTarget& win, Deadline deadline) {
-    // Withdrawn only once the connection below has let go of the file: until then our own
-    // readers may find it held.
-    struct Published {
-        Writer& writer;
-        ~Published() { writer.publish(std::nullopt); }
-    } published{*this};
-    const Connection connection = openToWrite(file_, log_, 0ms);
-    Patience patience{*this, deadline};
+bool Writer::write(const UnlockTarget& win, Deadline deadline, const Log& failed) {
+    Patience patience{*this, deadline, false};
+    const Connection connection = openToWrite(file_, failed);
     if (connection)
         sqlite3_busy_handler(connection.get(), whileHeld, &patience);
     try {
@@ -181,13 +231,50 @@ bool Writer::write(const UnlockTarget& win, Deadline deadline) {
         sqlite3_bind_int(update.get(), sqlite3_bind_parameter_index(update.get(), ":access"), 1);
         step(update);
         // What the file holds once this commits, while no other writer can come in between.
-        publish(answersOf(connection));
+        Answers answers = answersOf(connection);
         execute(connection, "COMMIT");
+        const std::scoped_lock lock(lock_);
+        // In one step, so that a screen sees the win in the one or the other.
+        std::erase_if(kept_, [&](const Kept& kept) { return kept.win == win; });
+        for (auto& [query, rows] : answers)
+            known_[query] = std::move(rows);
         return true;
     } catch (const std::runtime_error& error) {
-        log_(error.what());
+        failed(error.what());
         return false;
     }
+}
+
+void Writer::read(bool told) {
+    std::vector<std::string> failures;
+    const Log collect = [&](const std::string& line) { failures.push_back(line); };
+    Patience patience{*this, std::chrono::steady_clock::now() + patienceToRead, true};
+    const Connection connection = openToWrite(file_, collect);
+    if (connection) {
+        if (told)
+            log_("the database opened successfully");
+        sqlite3_busy_handler(connection.get(), whileHeld, &patience);
+    }
+    Answers answers;
+    for (const std::string& query : queries_) {
+        try {
+            answers[query] = readRows(connection, query);
+        } catch (const std::runtime_error& error) {
+            // The rows last known stand until the file can be read again.
+            if (held(connection)) {
+                failures.emplace_back(error.what());
+                break;
+            }
+            // What cannot be read cannot be saved either, and so locks nothing.
+            answers[query] = {};
+            if (std::ranges::find(failures, error.what()) == failures.end())
+                failures.emplace_back(error.what());
+        }
+    }
+    logFailure(lastReadFailure_, std::move(failures));
+    const std::scoped_lock lock(lock_);
+    for (auto& [query, rows] : answers)
+        known_[query] = std::move(rows);
 }
 
 Answers Writer::answersOf(const Connection& connection) const {
@@ -197,19 +284,22 @@ Answers Writer::answersOf(const Connection& connection) const {
     return answers;
 }
 
-void Writer::publish(std::optional<Answers> answers) {
-    const std::scoped_lock lock(lock_);
-    committing_ = std::move(answers);
+void Writer::logFailure(std::vector<std::string>& last, std::vector<std::string> lines) {
+    if (lines != last)
+        for (const std::string& line : lines)
+            log_(line);
+    last = std::move(lines);
 }
 
 int Writer::whileHeld(void* data, int /*count*/) {
     const auto& patience = *static_cast<const Patience*>(data);
-    bool reading = false;
+    bool quitting = false;
     {
         const std::scoped_lock lock(patience.writer.lock_);
-        reading = patience.writer.ownReads_ > 0;
+        quitting =
+            patience.writer.stopping_ || (patience.givenUpAtQuit && patience.writer.quitting_);
     }
-    if (!reading && std::chrono::steady_clock::now() >= patience.until)
+    if (quitting || std::chrono::steady_clock::now() >= patience.until)
         return 0;
     std::this_thread::sleep_for(1ms);
     return 1;

@@ -17,48 +17,44 @@ namespace tavi {
 /// What a selection screen's query gives, keyed by the query.
 using Answers = std::map<std::string, std::vector<ProgressRow>>;
 
-/// Writes the wins into the progress file on a thread of its own, one commit each and in the order
-/// they came, so that no frame waits for the disk or for another program that holds the file. A
-/// win stays kept until the file has taken it, and every pass offers the file all that are kept.
+/// The progress file's own thread: the only one that opens it. It makes the first copy, reads what
+/// the selection screens show and writes the wins, one commit each and in the order they came, so
+/// that no frame waits for the disk or for another program that holds the file. A win stays kept
+/// until the file has taken it, and every pass offers the file all that are kept.
 class Writer {
 public:
-    /// `queries` are those that a selection screen may read, answered during our own commit.
+    /// `queries` are those that a selection screen may read.
     Writer(std::filesystem::path file, Log log, std::vector<std::string> queries);
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     /// Lets the write under way end, but starts no other.
     ~Writer();
 
-    /// Until it has been made, each pass first tries to copy the seed into the file.
-    void copyFirstFrom(std::filesystem::path seed);
+    /// Copies the seed into the file unless it is there already, and then reads every query once.
+    /// A copy that fails leaves every stage open for the session, and each later pass tries again.
+    void start(std::filesystem::path seed);
 
     /// Counts the win at once, and asks for a pass. `whenWritten` runs on the writer's thread once
     /// the file has the win.
     void add(const UnlockTarget& win, std::function<void()> whenWritten);
-    /// Asks for a pass when a win is kept, and returns at once.
-    void retry();
-    /// Asks for a pass that waits for another program until `patience` is over, and waits as long
-    /// for it, and for the write under way before it.
-    void finish(std::chrono::milliseconds patience);
+    /// Asks for a pass of the kept wins, and then for a read of every query; returns at once.
+    void reread();
+    /// Whether a read that was asked for is still to come.
+    bool reading() const;
+    /// Asks for a last pass that waits for another program `othersPatience` at most from its
+    /// start, and waits for it, and for our own writing before it, `limit` at most. Gives the wins
+    /// that the file has not taken by then.
+    std::vector<UnlockTarget> finish(std::chrono::milliseconds othersPatience,
+                                     std::chrono::milliseconds limit);
 
-    std::vector<UnlockTarget> kept() const;
-
-    /// While our own commit is under way, what `query` will read once it is over. A reader that
-    /// found the file held has this asked, and does not wait for ourselves.
-    std::optional<std::vector<ProgressRow>> committing(const std::string& query) const;
-
-    /// Held while our own screens read the file. A commit waits for those reads, which are short
-    /// and do not wait for it, rather than give up on them as on another program.
-    class Reading {
-    public:
-        explicit Reading(Writer& writer);
-        Reading(const Reading&) = delete;
-        Reading& operator=(const Reading&) = delete;
-        ~Reading();
-
-    private:
-        Writer& writer_;
+    /// What a screen shows of a query, as one moment saw it.
+    struct Known {
+        bool everyStageOpen = false; ///< The session began without a file to keep its wins.
+        /// What the file last gave; none before the first read has.
+        std::optional<std::vector<ProgressRow>> rows;
+        std::vector<UnlockTarget> kept;
     };
+    Known known(const std::string& query) const;
 
 private:
     struct Kept {
@@ -67,21 +63,25 @@ private:
     };
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /// What a commit's wait for the file is given.
+    /// What a statement's wait for the file is given.
     struct Patience {
         const Writer& writer;
         Deadline until;
+        bool givenUpAtQuit; ///< A read is of no use once the game quits.
     };
 
-    void ask(Deadline deadline);
+    /// Runs what was asked, in turn, until the end.
     void work();
-    void pass(Deadline deadline);
-    void copyFirst();
-    bool write(const UnlockTarget& win, Deadline deadline);
+    /// Says whether the file is there to be read.
+    bool firstCopy(const std::filesystem::path& seed);
+    void copyAgain();
+    void pass(std::chrono::milliseconds othersPatience);
+    bool write(const UnlockTarget& win, Deadline deadline, const Log& failed);
+    void read(bool told);
     Answers answersOf(const Connection& connection) const;
-    void publish(std::optional<Answers> answers);
-    /// SQLite's busy handler for a commit: it waits for our own reads, and for others until the
-    /// patience is over.
+    /// Logs what went wrong in one kind of work, unless it went wrong the same way the last time.
+    void logFailure(std::vector<std::string>& last, std::vector<std::string> lines);
+    /// SQLite's busy handler: it waits for another program until the patience is over.
     static int whileHeld(void* patience, int count);
 
     const std::filesystem::path file_;
@@ -90,13 +90,19 @@ private:
 
     mutable std::mutex lock_;
     std::condition_variable changed_;
+    std::optional<std::filesystem::path> starting_; ///< The seed, until the start has been made.
     std::vector<Kept> kept_;
-    std::optional<std::filesystem::path> seed_; ///< Set while the first copy is missing.
-    std::optional<Answers> committing_;
-    int ownReads_ = 0;
-    std::uint64_t asked_ = 0, done_ = 0; ///< Passes asked for, and the last one that ended.
-    Deadline deadline_{};
+    Answers known_;
+    bool everyStageOpen_ = false;
+    std::uint64_t passesAsked_ = 0, passesDone_ = 0;
+    std::uint64_t readsAsked_ = 0, readsDone_ = 0;
+    std::chrono::milliseconds othersPatience_{}; ///< The longest that an ask since the last gave.
+    bool quitting_ = false;                      ///< While a last pass is waited for.
     bool stopping_ = false;
+
+    // Touched by the writer's thread alone.
+    std::optional<std::filesystem::path> seed_; ///< Set while the first copy is missing.
+    std::vector<std::string> lastCopyFailure_, lastWriteFailure_, lastReadFailure_;
 
     std::thread thread_; ///< Last, so that it starts on a whole object.
 };

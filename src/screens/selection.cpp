@@ -1,7 +1,5 @@
 #include "screens/selection.h"
 
-#include <algorithm>
-
 namespace tavi {
 namespace {
 
@@ -27,15 +25,27 @@ void Selection::init() {
         addLook(tile, true);
     }
 
+    showLocks();
+    add({grid, titleLevel});
+    // The screen shows what was last known at once, and what the file says as soon as it has.
+    progress.reread();
+    schedule.eachFrame([this] {
+        const bool more = progress.reading();
+        showLocks();
+        return more;
+    });
+}
+
+void Selection::showLocks() {
     // A tile with no row keeps both looks, the unlocked one on top: a player whose wins cannot be
     // saved can still play every stage.
     const auto rows = getAll();
-    for (int tile = 2; tile <= std::min(tileCount, static_cast<int>(rows.size())); ++tile) {
-        const bool access = rows[static_cast<std::size_t>(tile - 1)].access;
+    for (int tile = 2; tile <= tileCount; ++tile) {
+        const auto row = static_cast<std::size_t>(tile - 1);
+        const bool access = row >= rows.size() || rows[row].access;
         layerNiv(tile, true).visible = access;
-        layerNiv(tile, false).visible = !access;
+        layerNiv(tile, false).visible = row >= rows.size() || !rows[row].access;
     }
-    add({grid, titleLevel});
 }
 
 Point Selection::cell(int tile, Size pitch) const {

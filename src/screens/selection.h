@@ -40,6 +40,8 @@ protected:
     Sprite selectLevelon;
 
 private:
+    /// Each tile as its row says.
+    void showLocks();
     Item& layerNiv(int tile, bool unlocked) const;
     void addLook(int tile, bool unlocked);
 

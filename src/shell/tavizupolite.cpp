@@ -16,6 +16,26 @@ namespace tavi {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// How long a quit waits for another program that holds the progress file. One that only glances
+/// at it, as another copy of the game does, is gone well within that.
+constexpr auto othersPatienceAtQuit = 250ms;
+
+/// How long a quit lets our own writing go on: the write under way and the wins kept behind it. A
+/// commit takes about four syncs, and a slow card a second for each: a few kept wins and a first
+/// copy fit with room to spare, and a shutdown waits 90 s before it kills what is left.
+constexpr auto ownWritingAtQuit = 30s;
+
+std::string nameOf(const UnlockTarget& win) {
+    const std::string world = std::to_string(win.world);
+    return win.table == UnlockTarget::Table::niveaux
+               ? "world " + world
+               : "stage " + world + "." + std::to_string(win.stage);
+}
+
+} // namespace
+
 Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
     : context(given), lang(std::move(languageCode)), myScaleX(scaleFactor(given.display.size)),
       myScaleY(myScaleX), progress(given.storageDirectory, given.log),
@@ -29,6 +49,19 @@ Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
     context.display.add({container, bgImg});
     show<FirstMenu>();
     schedule_.after(2000ms, [this] { goToStory(); });
+}
+
+bool Tavizupolite::handleQuit() {
+    context.loudspeaker.stopAll();
+    const std::vector<UnlockTarget> lost =
+        progress.writeUnwritten(othersPatienceAtQuit, ownWritingAtQuit);
+    if (lost.empty())
+        return true;
+    std::string names;
+    for (const UnlockTarget& win : lost)
+        names.append(names.empty() ? "" : ", ").append(nameOf(win));
+    context.log("tavizupo: quitting lost the wins that open " + names);
+    return false;
 }
 
 void Tavizupolite::goToStory() {

@@ -17,15 +17,16 @@ public:
 
     /// The application has left the foreground.
     void handleDeactivate() const { context.loudspeaker.stopAll(); }
-    /// The application is about to end: the last chance for a win that the progress file has not
-    /// taken yet. Half of the half second that a quit may take goes to waiting for the file, and
-    /// for a write under way.
-    void handleQuit() { progress.writeUnwritten(std::chrono::milliseconds(250)); }
+    /// The application is about to end, and its window has gone: the sound stops, and the wins
+    /// that the progress file has not taken yet get their last chance. Says whether all are in the
+    /// file, and names in the log those that are not.
+    bool handleQuit();
 
     /// Shows the ending. No control of this edition leads to it.
     void goToEnd();
 
     const ScreenSlot& screens() const { return screens_; }
+    const Progress& saved() const { return progress; }
 
 private:
     void goToStory();

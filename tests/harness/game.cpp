@@ -2,6 +2,7 @@
 
 #include "harness/eventually.h"
 #include "harness/solver.h"
+#include "screens/selection.h"
 #include "worlds/worlds.h"
 
 #include <sqlite3.h>
@@ -31,6 +32,8 @@ void Game::restart() {
         shell->handleQuit();
     sounds.stopAll();
     shell.emplace(context, lang_);
+    // A player takes longer than a disk to begin.
+    settle(true);
 }
 
 std::string Game::sql(const std::string& statements) const {
@@ -55,6 +58,21 @@ std::string Game::sqlUntil(const std::string& query, const std::string& expected
     std::string result;
     eventually([&] { return (result = sql(query)) == expected; });
     return result;
+}
+
+void Game::tap(Point point) {
+    settle();
+    Rig::tap(point);
+    settle();
+}
+
+void Game::settle(bool atStart) {
+    if (!atStart && !on<Selection>())
+        return;
+    if (!eventually([this] { return !shell->saved().reading(); }))
+        throw std::runtime_error("the progress file was never read");
+    if (!atStart)
+        frames(Frames{1});
 }
 
 void Game::tapWorld(int world) {

@@ -20,6 +20,9 @@ public:
     std::string sqlUntil(const std::string& query, const std::string& expected) const;
     void unlockAll() const { sql("UPDATE level SET access = 1; UPDATE niveaux SET access = 1"); }
 
+    /// As a player taps, a moment after the screen came: a selection screen has by then shown what
+    /// the progress file says, and it has when the tap opens one.
+    void tap(Point point);
     /// Taps the middle of a picture or text on view.
     void tapOn(std::string_view what) { tap(find(what).box.centre()); }
     void tapPlay() { tap({150, 197}); }
@@ -51,6 +54,9 @@ public:
     std::optional<Tavizupolite> shell;
 
 private:
+    /// Until a selection screen on view shows what the progress file says, or at the start until
+    /// the file has been copied and read.
+    void settle(bool atStart = false);
     void waitUntil(const std::function<bool()>& done);
 
     std::string lang_;

@@ -1,8 +1,8 @@
 #include "harness/eventually.h"
 #include "harness/matchers.h"
 #include "progress/exfat_folder.h"
+#include "progress/holding_program.h"
 #include "progress/progress.h"
-#include "progress/reading_program.h"
 #include "progress/small_drive.h"
 
 #include <sqlite3.h>
@@ -19,15 +19,6 @@ namespace tavi {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Whether a writer has the file, or is about to: then no other program can start to read it.
-bool shutOut(const fs::path& file) {
-    sqlite3* probe = nullptr;
-    sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
-    const int status = sqlite3_exec(probe, "SELECT count(*) FROM level", nullptr, nullptr, nullptr);
-    sqlite3_close(probe);
-    return status == SQLITE_BUSY;
-}
 
 void execute(const fs::path& file, const std::string& sql) {
     sqlite3* handle = nullptr;
@@ -49,17 +40,35 @@ std::string locks(const std::vector<ProgressRow>& rows) {
 /// Long enough for any write of ours to be over, short of a hold by another program.
 constexpr auto writesOver = 5s;
 
+/// Until what the progress file's thread was asked to read has been read.
+void settle(const Progress& progress) {
+    if (!eventually([&] { return !progress.reading(); }))
+        throw std::runtime_error("the progress file was never read");
+}
+
+/// What a selection screen shows of the first world once the file has been read again.
+std::string readAgain(Progress& progress) {
+    progress.reread();
+    settle(progress);
+    return locks(progress.stages(1));
+}
+
 struct ProgressFile : testing::Test {
     static UnlockTarget stage(int number) { return {UnlockTarget::Table::level, 1, number}; }
-    void seed() { progress.seeDbCreated(rig.context.applicationDirectory); }
+    void seed() { seed(progress); }
+    void seed(Progress& onto) const {
+        onto.seeDbCreated(rig.context.applicationDirectory);
+        settle(onto);
+    }
     /// Counts the win, and waits until the file has taken it or refused it.
     void win(int number) {
         progress.unlock(stage(number));
-        progress.writeUnwritten(writesOver);
+        progress.writeUnwritten(writesOver, writesOver);
     }
     /// What a later start would read of the first world.
     std::string inTheFile(const fs::path& folder) const {
-        return locks(Progress(folder, rig.context.log).stages(1));
+        Progress later(folder, rig.context.log);
+        return readAgain(later);
     }
     std::string inTheFile() const { return inTheFile(rig.storage.path()); }
     /// The writer logs on its own thread.
@@ -77,21 +86,25 @@ TEST_F(ProgressFile, IsSeededOnceAndThenKept) {
     win(7);
     seed();
     EXPECT_THAT(rig.log, ElementsAre("Db created", "Db already here in Storage"));
-    EXPECT_EQ(locks(progress.stages(1)), "100000100");
+    EXPECT_EQ(readAgain(progress), "100000100");
     EXPECT_EQ(locks(progress.stages(6)), "100000000");
     EXPECT_EQ(locks(progress.worlds()), "100000000");
     EXPECT_EQ(rig.log.back(), "the database opened successfully");
 }
 
-TEST_F(ProgressFile, IsNotMadeWithoutASeed) {
+TEST_F(ProgressFile, IsNotMadeWithoutASeedAndSaysSoOnce) {
     progress.seeDbCreated(rig.storage.path());
+    settle(progress);
     EXPECT_THAT(rig.log, ElementsAre("DB Not Found", HasSubstr("tavizupo.sqlite")));
-    rig.log.clear();
     EXPECT_THAT(progress.worlds(), IsEmpty());
-    EXPECT_THAT(rig.log,
-                ElementsAre(HasSubstr("Error message:"), HasSubstr("Details:"), testing::_));
+    rig.log.clear();
     win(2);
-    EXPECT_TRUE(rig.logged("the database is not open"));
+    EXPECT_THAT(rig.log, ElementsAre(HasSubstr("Error message:"), HasSubstr("Details:"),
+                                     "the database is not open"));
+    // Each pass tries the copy and the wins again, and fails as before: that was told.
+    win(3);
+    EXPECT_EQ(readAgain(progress), "");
+    EXPECT_THAT(rig.log, testing::SizeIs(3));
     EXPECT_TRUE(fs::is_empty(rig.storage.path()));
 }
 
@@ -109,7 +122,9 @@ TEST_F(ProgressFile, IsNotLeftHalfWrittenOnAFullDisk) {
         const rlimit room{5000, 5000};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &room);
-        seed();
+        // Its thread starts in this process, which alone has the limit.
+        Progress limited(rig.storage.path(), rig.context.log);
+        seed(limited);
         _exit(rig.logged("Db created"));
     };
     EXPECT_EXIT(seedOnFullDisk(), testing::ExitedWithCode(0), "");
@@ -129,7 +144,8 @@ TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
             constexpr uid_t nobody = 65534; // Root could write to it all the same.
             if (getuid() == 0 && setuid(nobody) != 0)
                 _exit(1);
-            _exit(access(file.c_str(), R_OK) != 0 || !progress.stages(1).empty() ? 2 : 0);
+            Progress player(rig.storage.path(), rig.context.log);
+            _exit(access(file.c_str(), R_OK) != 0 || !readAgain(player).empty() ? 2 : 0);
         };
         EXPECT_EXIT(readAsPlayer(), testing::ExitedWithCode(0), "") << std::oct << each.folder;
         fs::permissions(rig.storage.path(), fs::perms::owner_all);
@@ -166,17 +182,20 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win counts at once";
     EXPECT_EQ(locks(progress.stages(2)), "100000000");
     EXPECT_EQ(locks(progress.worlds()), "110000000");
-    const auto later = [this] { return Progress(rig.storage.path(), rig.context.log); };
-    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "100000000100000000")
-        << "what a later start would read";
+    const auto later = [this] {
+        Progress start(rig.storage.path(), rig.context.log);
+        const std::string stages = readAgain(start);
+        return stages + locks(start.worlds());
+    };
+    EXPECT_EQ(later(), "100000000100000000") << "what a later start would read";
 
     // As a quit does: the last write waits a little.
     ASSERT_EQ(write(going[1], "", 1), 1);
-    progress.writeUnwritten(2s);
+    EXPECT_THAT(progress.writeUnwritten(2s, writesOver), IsEmpty());
     int status = 0;
     waitpid(reader, &status, 0);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(locks(later().stages(1)) + locks(later().worlds()), "110000000110000000");
+    EXPECT_EQ(later(), "110000000110000000");
 }
 
 TEST_F(ProgressFile, ClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
@@ -229,14 +248,14 @@ TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
         fs::create_directories(folder);
         rig.log.clear();
         Progress deep(folder, rig.context.log);
-        deep.seeDbCreated(rig.context.applicationDirectory);
+        seed(deep);
         if (over) {
             EXPECT_THAT(rig.log, ElementsAre(HasSubstr("longer than")));
             EXPECT_TRUE(fs::is_empty(folder));
         } else {
             EXPECT_THAT(rig.log, ElementsAre("Db created"));
             deep.unlock(stage(2));
-            deep.writeUnwritten(writesOver);
+            deep.writeUnwritten(writesOver, writesOver);
             EXPECT_EQ(inTheFile(folder), "110000000");
         }
         fs::remove_all(rig.storage.path() / "deep");
@@ -270,11 +289,14 @@ bool killAt(int moment, const std::function<void()>& work) {
 }
 
 void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int& moments) {
-    Progress progress(folder, rig.context.log);
-    const auto seed = [&] { progress.seeDbCreated(rig.context.applicationDirectory); };
-    for (moments = 0; killAt(moments, seed); ++moments) {
-        seed();
-        ASSERT_EQ(locks(progress.stages(6)), "100000000") << "moment " << moments;
+    const auto start = [&] {
+        Progress progress(folder, rig.context.log);
+        progress.seeDbCreated(rig.context.applicationDirectory);
+        settle(progress);
+        return locks(progress.stages(6));
+    };
+    for (moments = 0; killAt(moments, start); ++moments) {
+        ASSERT_EQ(start(), "100000000") << "moment " << moments;
         ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1)
             << "a draft was left at moment " << moments;
         fs::remove(folder / "tavizupook.sqlite");
@@ -293,10 +315,10 @@ struct ProgressOnExfat : ProgressFile {
 
 TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
     Progress onDrive(drive.path(), rig.context.log);
-    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    seed(onDrive);
     onDrive.unlock(stage(2));
-    onDrive.writeUnwritten(writesOver);
-    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    onDrive.writeUnwritten(writesOver, writesOver);
+    seed(onDrive);
     EXPECT_THAT(rig.log, Contains("Db created"));
     EXPECT_EQ(rig.log.back(), "Db already here in Storage");
     EXPECT_EQ(inTheFile(drive.path()), "110000000");
@@ -313,7 +335,7 @@ TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
     const auto winInAnotherProcess = [this] {
         Progress game(rig.storage.path(), rig.context.log);
         game.unlock(stage(3));
-        game.writeUnwritten(writesOver);
+        game.writeUnwritten(writesOver, writesOver);
     };
     for (int moment = 0;; ++moment) {
         fs::remove(file);
@@ -332,46 +354,72 @@ TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
     EXPECT_EQ(inTheFile(), "111000000");
 }
 
-/// The writer's thread, beside the frame's.
+/// The progress file's thread, beside the frame's.
 struct ProgressWriter : ProgressFile {
     using Clock = std::chrono::steady_clock;
 };
 
-TEST_F(ProgressWriter, ASelectionScreenDoesNotWaitForOurOwnCommit) {
+TEST_F(ProgressWriter, NoReadWaitsWhileAnotherProgramWrites) {
     seed();
     win(3);
-    ReadingProgram reader(file);
+    std::optional<HoldingProgram> writer(std::in_place, file, HoldingProgram::Hold::toWrite);
     progress.unlock(stage(2));
-    // A patient pass: its commit waits for the reader, and meanwhile keeps every new reader out.
-    std::thread quitting([this] { progress.writeUnwritten(20s); });
-    ASSERT_TRUE(eventually([this] { return shutOut(file); }));
-
     const auto before = Clock::now();
-    // The third stage is only in the file: these are its rows, as the commit will leave them.
+    progress.reread();
+    // What the file last gave, and the kept win: a stage of the file's stays open, and those that
+    // the player has yet to win stay locked.
     EXPECT_EQ(locks(progress.stages(1)), "111000000");
     EXPECT_EQ(locks(progress.worlds()), "100000000");
-    EXPECT_LT(Clock::now() - before, 1s) << "a read waited for our own commit";
-    EXPECT_TRUE(shutOut(file)) << "the commit was over before the reads";
+    EXPECT_LT(Clock::now() - before, 1s) << "a read waited for the file";
+    settle(progress);
+    EXPECT_EQ(locks(progress.stages(1)), "111000000") << "a read that found the file held";
+    EXPECT_TRUE(rig.logged("database is locked"));
 
-    reader.letGo();
-    quitting.join();
-    EXPECT_EQ(inTheFile(), "111000000");
+    writer.reset();
+    EXPECT_EQ(readAgain(progress), "111000000");
+    EXPECT_EQ(inTheFile(), "111000000") << "the kept win went in before the read";
 }
 
-TEST_F(ProgressWriter, AQuitWaitsForTheFileAQuarterOfASecondAtMost) {
+TEST_F(ProgressWriter, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
     seed();
-    ReadingProgram reader(file);
+    win(3);
+    Progress later(rig.storage.path(), rig.context.log);
+    {
+        const HoldingProgram writer(file, HoldingProgram::Hold::toWrite);
+        seed(later);
+        EXPECT_EQ(locks(later.stages(1)), "000000000");
+        later.unlock(stage(5));
+        EXPECT_EQ(locks(later.stages(1)), "000010000") << "the session's own win";
+        EXPECT_EQ(locks(later.worlds()), "000000000");
+    }
+    EXPECT_EQ(readAgain(later), "101010000");
+}
+
+TEST_F(ProgressWriter, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatItLost) {
+    seed();
+    HoldingProgram reader(file);
     progress.unlock(stage(2));
     const auto before = Clock::now();
-    progress.writeUnwritten(250ms);
+    EXPECT_THAT(progress.writeUnwritten(250ms, writesOver), ElementsAre(stage(2)));
     // The reader holds the file for as long as the test likes.
+    EXPECT_GE(Clock::now() - before, 250ms);
     EXPECT_LT(Clock::now() - before, 1s);
     EXPECT_EQ(inTheFile(), "100000000");
     EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win still counts";
 
     reader.letGo();
-    progress.writeUnwritten(writesOver);
+    EXPECT_THAT(progress.writeUnwritten(250ms, writesOver), IsEmpty());
     EXPECT_EQ(inTheFile(), "110000000");
+}
+
+TEST_F(ProgressWriter, AQuitWaitsNoLongerThanItsLimit) {
+    seed();
+    HoldingProgram reader(file);
+    progress.unlock(stage(2));
+    const auto before = Clock::now();
+    EXPECT_THAT(progress.writeUnwritten(20s, 300ms), ElementsAre(stage(2)));
+    EXPECT_GE(Clock::now() - before, 300ms);
+    EXPECT_LT(Clock::now() - before, 2s);
 }
 
 TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
@@ -385,6 +433,7 @@ TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
     win(4);
     EXPECT_EQ(inTheFile(), "101100000");
     EXPECT_EQ(locks(progress.stages(1)), "111100000") << "the refused win still counts";
+    EXPECT_EQ(rig.timesLogged("refused for good"), 1) << "told once until it changes";
 }
 
 TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
@@ -398,17 +447,16 @@ TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsI
         return names;
     };
     Progress onDrive(drive.path(), rig.context.log);
-    onDrive.seeDbCreated(rig.context.applicationDirectory);
+    seed(onDrive);
     EXPECT_THAT(rig.log, ElementsAre(HasSubstr("No space left on device")));
     onDrive.unlock(stage(2));
-    onDrive.writeUnwritten(writesOver);
+    onDrive.writeUnwritten(writesOver, writesOver);
     EXPECT_THAT(onDrive.stages(1), IsEmpty()) << "every stage is open without a save";
     EXPECT_THAT(files(), IsEmpty()) << "a draft was left";
 
     drive.empty();
-    // A selection screen tries again, but the session goes on with every stage open.
-    EXPECT_THAT(onDrive.stages(1), IsEmpty());
-    onDrive.writeUnwritten(writesOver);
+    // A selection screen has the copy tried again, but the session goes on with every stage open.
+    EXPECT_EQ(readAgain(onDrive), "");
     EXPECT_THAT(files(), ElementsAre("tavizupook.sqlite"));
     EXPECT_EQ(std::ranges::count(rig.log, "Db created"), 1);
     EXPECT_EQ(inTheFile(drive.path()), "110000000");

@@ -1,6 +1,9 @@
+#include "harness/eventually.h"
 #include "harness/matchers.h"
 #include "screens/level.h"
 #include "screens/stage.h"
+
+#include <sqlite3.h>
 
 namespace tavi {
 namespace {
@@ -64,6 +67,28 @@ TEST(Selection, WorldsAreReadOnEveryVisitAndOnlySixLeadSomewhere) {
             game.tapOn("menu/boutonBack.png");
         }
     }
+}
+
+TEST(Selection, ShowsAtOnceWhatWasLastKnownAndThenWhatTheFileSays) {
+    Game game;
+    game.skipStory();
+    game.tapPlay();
+    // Another program in the midst of a write, which keeps every read out.
+    sqlite3* other = nullptr;
+    sqlite3_open((game.context.storageDirectory / "tavizupook.sqlite").c_str(), &other);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE level SET access = 1", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    game.Rig::tap({69, 109}); // the first world, with no wait for the file
+    EXPECT_TRUE(game.on<Stage>());
+    EXPECT_EQ(game.count("menu/stages1.png"), 1);
+    EXPECT_EQ(game.count("menu/stages1off.png"), 8);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(eventually([&] { return !game.shell->saved().reading(); }));
+    game.frames(Frames{1});
+    EXPECT_EQ(game.count("menu/stages1.png"), 9) << "the screen took what the read gave";
 }
 
 TEST(Selection, TheGridKeepsItsPlaceWhileTheRestFollowsTheScreen) {

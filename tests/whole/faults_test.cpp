@@ -66,12 +66,17 @@ TEST_F(Faults, ATruncatedDatabase) {
     expectPlayableWithoutProgress();
 }
 
-TEST_F(Faults, ALockedDatabase) {
+TEST_F(Faults, ALockedDatabaseOpensOnlyWhatWasWon) {
     sqlite3* other = nullptr;
     sqlite3_open(progress.c_str(), &other);
     sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    expectPlayableWithoutProgress();
+    restart();
+    expectPlayable();
+    tapOn("stage/next.png");
+    EXPECT_EQ(count("menu/stages1.png"), 2) << "a file that another program holds opens more";
     sqlite3_close(other);
+    tapOn("menu/boutonBack.png");
+    EXPECT_EQ(sqlUntil("SELECT access FROM level WHERE id_lev = 1.02", "1"), "1");
 }
 
 TEST_F(Faults, MissingAndTruncatedClips) {

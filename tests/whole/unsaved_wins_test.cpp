@@ -4,7 +4,7 @@
 
 #include "harness/eventually.h"
 #include "harness/matchers.h"
-#include "progress/reading_program.h"
+#include "progress/holding_program.h"
 #include "progress/small_drive.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ struct UnsavedWins : testing::Test, Game {
 
 TEST_F(UnsavedWins, AreKeptWhileAnotherProgramReadsTheFile) {
     toFirstWorld();
-    std::optional<ReadingProgram> reader(std::in_place, file());
+    std::optional<HoldingProgram> reader(std::in_place, file());
     std::chrono::steady_clock::duration longest{};
     turnClock = [this, &longest] {
         const auto before = std::chrono::steady_clock::now();

@@ -15,11 +15,17 @@
 
 namespace tavi {
 
-/// Another program with a read transaction open on a progress file: SQLite's own shell, as a
-/// player might leave it, until it is let go of.
-class ReadingProgram {
+/// Another program with a transaction open on a progress file, SQLite's own shell, until it is let
+/// go of: one that reads, as a player might leave it, or one in the midst of a write, as a second
+/// copy of the game committing on a slow card or a backup would be.
+class HoldingProgram {
 public:
-    explicit ReadingProgram(const std::filesystem::path& file) {
+    enum class Hold {
+        toRead,  ///< Keeps out every write.
+        toWrite, ///< Keeps out every read as well.
+    };
+
+    explicit HoldingProgram(const std::filesystem::path& file, Hold hold = Hold::toRead) {
         int input[2] = {};
         if (pipe2(input, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
@@ -36,12 +42,13 @@ public:
         input_ = input[1];
         std::signal(SIGPIPE, SIG_IGN);
         // It waits for a test's own look at the file to end, instead of failing.
-        say(".timeout 5000\nBEGIN; SELECT count(*) FROM level;\n");
+        say(".timeout 5000\n");
+        say(hold == Hold::toRead ? "BEGIN; SELECT count(*) FROM level;\n" : "BEGIN EXCLUSIVE;\n");
         waitUntilHeld(file);
     }
-    ReadingProgram(const ReadingProgram&) = delete;
-    ReadingProgram& operator=(const ReadingProgram&) = delete;
-    ~ReadingProgram() { letGo(); }
+    HoldingProgram(const HoldingProgram&) = delete;
+    HoldingProgram& operator=(const HoldingProgram&) = delete;
+    ~HoldingProgram() { letGo(); }
 
     /// Ends the transaction, and the program with it.
     void letGo() {
