@@ -83,15 +83,21 @@ class Desktop:
                      round(self.top + y * self.scale),
                      "click", "--delay", 0, button)
 
-    def wait_for(self, picture, x, y):
+    def wait_for(self, picture, x, y, width=None):
         """Until the screen shows that picture with its corner at that point."""
+        wait_until(self.showing(picture, x, y, width), picture)
+
+    def showing(self, picture, x, y, width=None):
+        """What tells whether the screen shows that picture with its corner at that point, at its
+        own size or shrunk or grown to `width` design units."""
         with Image.open(self.build / "media" / picture) as file:
-            size = [round(side / PIXELS_PER_UNIT * self.scale) for side in file.size]
+            scale = self.scale * (width * PIXELS_PER_UNIT / file.size[0] if width else 1)
+            size = [round(side / PIXELS_PER_UNIT * scale) for side in file.size]
             wanted = np.asarray(file.convert("RGBA").resize(size, Image.BILINEAR), float)
         solid = wanted[:, :, 3] == 255
         left, top = round(self.left + x * self.scale), round(self.top + y * self.scale)
         place = self.pixels[top:top + size[1], left:left + size[0]]
-        wait_until(lambda: np.abs(place - wanted[:, :, :3])[solid].mean() < 14, picture)
+        return lambda: np.abs(place - wanted[:, :, :3])[solid].mean() < 14
 
     def resize_window(self, width, height):
         """As a program other than a window manager would, and then looks for the game as large as
