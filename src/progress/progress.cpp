@@ -24,8 +24,9 @@ std::vector<std::string> selectionQueries() {
 } // namespace
 
 Progress::Progress(const std::filesystem::path& storageDirectory, Log log)
-    : file_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite"),
-      writer_(file_, std::move(log), selectionQueries()) {}
+    // An empty name when there is no storage.
+    : writer_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite",
+              std::move(log), selectionQueries()) {}
 
 void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) {
     writer_.start(applicationDirectory / "./db/tavizupo.sqlite");

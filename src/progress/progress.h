@@ -52,8 +52,7 @@ private:
 
     std::vector<ProgressRow> rows(const std::string& query, const TileOf& tileOf) const;
 
-    std::filesystem::path file_; ///< Empty when there is no storage.
-    Writer writer_;              ///< Last, so that its thread ends before the rest goes.
+    Writer writer_;
 };
 
 } // namespace tavi

@@ -42,9 +42,9 @@ void Selection::showLocks() {
     const auto rows = getAll();
     for (int tile = 2; tile <= tileCount; ++tile) {
         const auto row = static_cast<std::size_t>(tile - 1);
-        const bool access = row >= rows.size() || rows[row].access;
-        layerNiv(tile, true).visible = access;
-        layerNiv(tile, false).visible = row >= rows.size() || !rows[row].access;
+        const bool hasRow = row < rows.size();
+        layerNiv(tile, true).visible = !hasRow || rows[row].access;
+        layerNiv(tile, false).visible = !hasRow || !rows[row].access;
     }
 }
 
