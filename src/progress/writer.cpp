@@ -98,10 +98,7 @@ std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatienc
     changed_.notify_all();
     changed_.wait_until(lock, deadline, [&] { return passesDone_ >= asked; });
     quitting_ = false;
-    std::vector<UnlockTarget> wins;
-    for (const Kept& each : kept_)
-        wins.push_back(each.win);
-    return wins;
+    return keptWins();
 }
 
 std::uint64_t Writer::askForPass(std::chrono::milliseconds othersPatience) {
@@ -112,12 +109,17 @@ std::uint64_t Writer::askForPass(std::chrono::milliseconds othersPatience) {
 
 Writer::Known Writer::known(const std::string& query) const {
     const std::scoped_lock lock(lock_);
-    Known known{.everyStageOpen = everyStageOpen_, .rows = {}, .kept = {}};
+    Known known{.everyStageOpen = everyStageOpen_, .rows = {}, .kept = keptWins()};
     if (const auto found = known_.find(query); found != known_.end())
         known.rows = found->second;
-    for (const Kept& each : kept_)
-        known.kept.push_back(each.win);
     return known;
+}
+
+std::vector<UnlockTarget> Writer::keptWins() const {
+    std::vector<UnlockTarget> wins;
+    for (const Kept& each : kept_)
+        wins.push_back(each.win);
+    return wins;
 }
 
 void Writer::work() {

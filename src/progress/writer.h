@@ -70,6 +70,8 @@ private:
         bool givenUpAtQuit; ///< A read is of no use once the game quits.
     };
 
+    /// With the lock held.
+    std::vector<UnlockTarget> keptWins() const;
     /// With the lock held. Gives the number of the pass.
     std::uint64_t askForPass(std::chrono::milliseconds othersPatience);
     /// Runs what was asked, in turn, until the end.

@@ -33,7 +33,7 @@ void Game::restart() {
     sounds.stopAll();
     shell.emplace(context, lang_);
     // A player takes longer than a disk to begin.
-    settle(true);
+    waitForTheFile();
 }
 
 std::string Game::sql(const std::string& statements) const {
@@ -66,13 +66,16 @@ void Game::tap(Point point) {
     settle();
 }
 
-void Game::settle(bool atStart) {
-    if (!atStart && !on<Selection>())
-        return;
+void Game::waitForTheFile() const {
     if (!eventually([this] { return !shell->saved().reading(); }))
         throw std::runtime_error("the progress file was never read");
-    if (!atStart)
-        frames(Frames{1});
+}
+
+void Game::settle() {
+    if (!on<Selection>())
+        return;
+    waitForTheFile();
+    frames(Frames{1});
 }
 
 void Game::tapWorld(int world) {

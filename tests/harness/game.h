@@ -54,9 +54,10 @@ public:
     std::optional<Tavizupolite> shell;
 
 private:
-    /// Until a selection screen on view shows what the progress file says, or at the start until
-    /// the file has been copied and read.
-    void settle(bool atStart = false);
+    /// Until the progress file's thread has done what it was asked: copied, written and read.
+    void waitForTheFile() const;
+    /// Until a selection screen on view shows what the progress file says.
+    void settle();
     void waitUntil(const std::function<bool()>& done);
 
     std::string lang_;
