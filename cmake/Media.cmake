@@ -44,8 +44,8 @@ if(folder)
     set(lender "${TAVI_MEDIA_FROM}")
 else()
     if(TAVI_MEDIA_FROM)
-        message(STATUS "${TAVI_MEDIA_FROM} is no build folder of these sources yet: this build "
-                       "makes its own media")
+        message(STATUS "${TAVI_MEDIA_FROM} is not yet configured as a build of these sources: "
+                       "this build makes its own media")
     endif()
     set(MEDIA_DIR "${PROJECT_BINARY_DIR}/media")
     set(lender "")
