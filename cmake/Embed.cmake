@@ -4,7 +4,6 @@
 block()
     list(SORT MEDIA_NAMES)
     list(LENGTH MEDIA_NAMES count)
-    list(TRANSFORM MEDIA_NAMES PREPEND "${MEDIA_DIR}/" OUTPUT_VARIABLE files)
     set(index 0)
     foreach(name IN LISTS MEDIA_NAMES)
         math(EXPR index "${index} + 1")
@@ -26,6 +25,6 @@ ${names}
 ${bytes}
     .section .note.GNU-stack, "", %progbits
 ]])
-    set_source_files_properties("${source}" PROPERTIES OBJECT_DEPENDS "${files}")
+    set_source_files_properties("${source}" PROPERTIES OBJECT_DEPENDS "${MEDIA_MADE}")
     add_library(embedded STATIC "${source}")
 endblock()

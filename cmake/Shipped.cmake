@@ -1,4 +1,5 @@
-# The target `shipped`: the files that lie beside the executable, in the build folder and installed.
+# The target `shipped`: the files that lie beside the executable, in the build folder and installed,
+# and the link that starts the installed game.
 
 find_program(SQLITE_SHELL sqlite3 REQUIRED)
 find_file(TAVI_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-comic-neue NO_DEFAULT_PATH REQUIRED)
@@ -30,8 +31,15 @@ block()
 
     foreach(name IN LISTS names)
         cmake_path(GET name PARENT_PATH folder)
-        install(FILES "${PROJECT_BINARY_DIR}/${name}" DESTINATION "${folder}")
+        install(FILES "${PROJECT_BINARY_DIR}/${name}"
+                DESTINATION "${TAVI_INSTALL_FOLDER}/${folder}")
     endforeach()
     list(TRANSFORM names PREPEND "${PROJECT_BINARY_DIR}/")
     add_custom_target(shipped ALL DEPENDS ${names})
+
+    # What starts it from the programs' folder, a link that is installed as it is.
+    set(link "${PROJECT_BINARY_DIR}/CMakeFiles/bin/tavizupo")
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/CMakeFiles/bin")
+    file(CREATE_LINK "../${TAVI_INSTALL_FOLDER}/tavizupo" "${link}" SYMBOLIC)
+    install(FILES "${link}" DESTINATION bin)
 endblock()

@@ -12,7 +12,7 @@ Point clipOrigin(const Game& game) {
 }
 
 TEST(Memorise, CountsDownOverTheTickingAndThenHidesTheBoard) {
-    for (const auto& [world, seconds] : {std::pair{2, 5}, {3, 3}, {4, 5}, {5, 5}, {6, 3}}) {
+    for (const auto& [world, seconds] : {std::pair{1, 5}, {2, 5}, {3, 3}, {4, 5}, {5, 5}, {6, 3}}) {
         Game game;
         game.openStage(world, 2);
         for (int left = seconds; left > 0; --left) {

@@ -30,8 +30,10 @@ def wait_until(holds, what, interval=0.02):
 class Desktop:
     """An X server with no window manager, and a home of its own for the game's storage."""
 
-    def __init__(self, build, width, height):
+    def __init__(self, build, width, height, media=None):
+        """The pictures to look for are in `media`, or else in the build folder's own."""
         self.build, self.width, self.height = Path(build).resolve(), width, height
+        self.media = Path(media) if media else self.build / "media"
         # Where the game should put its screen: all over an upright display, else in a 2:3 window.
         self.scale = min(width / 320, height / 480)
         self.left = 0 if height >= width else (width - 320 * self.scale) / 2
@@ -90,7 +92,7 @@ class Desktop:
     def showing(self, picture, x, y, width=None):
         """What tells whether the screen shows that picture with its corner at that point, at its
         own size or shrunk or grown to `width` design units."""
-        with Image.open(self.build / "media" / picture) as file:
+        with Image.open(self.media / picture) as file:
             scale = self.scale * (width * PIXELS_PER_UNIT / file.size[0] if width else 1)
             size = [round(side / PIXELS_PER_UNIT * scale) for side in file.size]
             wanted = np.asarray(file.convert("RGBA").resize(size, Image.BILINEAR), float)

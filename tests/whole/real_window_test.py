@@ -213,6 +213,26 @@ class RealWindow(unittest.TestCase):
                     self.assertGreater(bottom - top, 897, "the window is smaller than need be")
                 self.quit(desktop, game)
 
+    def test_the_installed_game_runs_from_its_link_and_wherever_its_folder_is_moved(self):
+        with tempfile.TemporaryDirectory() as folder:
+            prefix = Path(folder)
+            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                           capture_output=True)
+            installed = sorted(str(path.relative_to(prefix)) for path in prefix.glob("*/*"))
+            self.assertEqual(installed, ["bin/tavizupo", "lib/tavizupo"])
+            moved = prefix / "elsewhere" / "game"
+            for program in prefix / "bin" / "tavizupo", moved / "tavizupo":
+                if program.parent == moved:
+                    moved.parent.mkdir()
+                    (prefix / "lib" / "tavizupo").rename(moved)
+                with self.subTest(str(program.relative_to(prefix))), \
+                        Desktop(BUILD, 640, 960) as desktop:
+                    game = desktop.start(program)
+                    desktop.skip_story()
+                    desktop.open_first_world()
+                    self.quit(desktop, game)
+                    self.assertIn("Db created", desktop.log())
+
     def test_without_a_display_it_says_so_and_fails(self):
         done = subprocess.run([BUILD / "tavizupo"], env={}, capture_output=True, text=True,
                               timeout=PATIENCE)
