@@ -66,8 +66,11 @@ void Game::tap(Point point) {
     settle();
 }
 
-void Game::waitForTheFile() const {
-    if (!eventually([this] { return !shell->saved().reading(); }))
+void Game::waitForTheFile() {
+    const auto begun = std::chrono::steady_clock::now();
+    const bool read = eventually([this] { return !shell->saved().reading(); });
+    waited += std::chrono::steady_clock::now() - begun;
+    if (!read)
         throw std::runtime_error("the progress file was never read");
 }
 

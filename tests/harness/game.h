@@ -4,6 +4,8 @@
 #include "harness/rig.h"
 #include "shell/tavizupolite.h"
 
+#include <chrono>
+
 namespace tavi {
 
 /// The whole game on a rig, with a player's ways of getting about: all by taps at screen positions.
@@ -52,10 +54,13 @@ public:
     StagePhase phase() const;
 
     std::optional<Tavizupolite> shell;
+    /// How long the taps have waited, all told, for the progress file's thread. A benchmark leaves
+    /// it out of its frames: the game itself draws on while the file is read.
+    std::chrono::steady_clock::duration waited{};
 
 private:
     /// Until the progress file's thread has done what it was asked: copied, written and read.
-    void waitForTheFile() const;
+    void waitForTheFile();
     /// Until a selection screen on view shows what the progress file says.
     void settle();
     void waitUntil(const std::function<bool()>& done);

@@ -1,7 +1,8 @@
 // Plays the story, the menus, all stages and the ending in a real window, with the real mixer, as
 // fast as they can be drawn; then the menus and stages five times more, to see whether memory
-// grows. A frame's time covers the taps before it, the clock, painting and presenting. Frames in
-// which nothing changed are not counted.
+// grows. A frame's time covers the taps before it, the clock, painting and presenting, but not the
+// taps' waits for the progress file's thread: a player's game draws on meanwhile. Frames in which
+// nothing changed are not counted.
 //
 // Prints the 99th-percentile frame of the first pass, the slowest frame of all passes, the floor,
 // and the peak memory after the first, second and sixth pass. The floor is what the window alone
@@ -9,7 +10,8 @@
 // repainted, so that the whole unchanged canvas is uploaded and presented through the same window
 // and renderer as the game's frames.
 //
-// The five slowest frames of all passes go to the standard error, each with the screen it showed.
+// The five slowest frames of all passes go to the standard error, each with the screen it showed,
+// and after them how long the taps waited for the progress file in all.
 
 #include "platform/device.h"
 #include "platform/sound/device_loudspeaker.h"
@@ -121,19 +123,22 @@ void measure() {
     Whereabouts where(game);
     SlowestFrames slowestFrames(5);
     auto begun = std::chrono::steady_clock::now();
+    auto waitedBefore = game.waited;
     game.turnClock = [&] {
         game.clock.advance();
         where.follow();
         while (window.nextInput()) {
         }
         const bool drawn = window.show(game.display.scene());
-        const Milliseconds time = std::chrono::steady_clock::now() - begun;
+        const Milliseconds time =
+            std::chrono::steady_clock::now() - begun - (game.waited - waitedBefore);
         if (drawn) {
             times.push_back(time);
             slowestFrames.add(time, [&] { return where.describe(); });
         }
         // Keeping the books is no part of the next frame.
         begun = std::chrono::steady_clock::now();
+        waitedBefore = game.waited;
     };
     game.wait(36s);
     playEverything(game, where, solutions);
@@ -157,6 +162,8 @@ void measure() {
     std::cerr << "The slowest frames at " << window.size().width << " x " << window.size().height
               << ":\n";
     slowestFrames.print(std::cerr);
+    std::cerr << "The taps waited " << std::chrono::duration<double>(game.waited).count()
+              << " s for the progress file, which no frame counts.\n";
 }
 
 } // namespace
