@@ -67,6 +67,25 @@ struct Backdrop {
     double busy;     ///< The share of pixels that stand out from the rest.
 };
 
+/// Whether `pixel` is the backdrop's rain over `sky`: strokes of a clear day's blue at a quarter of
+/// its strength, which only lighten the sky. They are part of the open sky, not something on it,
+/// though over the darkest sky they stand out as far as an outline does.
+bool rain(std::uint32_t pixel, const std::array<int, 3>& sky) {
+    constexpr std::array<int, 3> blue{0x7f, 0xd0, 0xf5};
+    double along = 0, length = 0;
+    for (int which = 0; which < 3; ++which) {
+        along += (channel(pixel, which) - sky[which]) * (blue[which] - sky[which]);
+        length += std::pow(blue[which] - sky[which], 2);
+    }
+    const double strength = along / length;
+    double astray = 0;
+    for (int which = 0; which < 3; ++which)
+        astray +=
+            std::pow(channel(pixel, which) - sky[which] - strength * (blue[which] - sky[which]), 2);
+    // With room for the sky's own steps from the median, and for two strokes that cross.
+    return strength > 0 && strength <= 0.5 && std::sqrt(astray) <= 20;
+}
+
 Backdrop measure(const std::vector<std::uint32_t>& pixels) {
     if (pixels.empty())
         return {0, 1};
@@ -85,8 +104,8 @@ Backdrop measure(const std::vector<std::uint32_t>& pixels) {
         double distance = 0;
         for (int which = 0; which < 3; ++which)
             distance += std::pow(channel(each, which) - median[which], 2);
-        // Well past the steps between the wallpaper's stripes and stars, or a rainy sky's streaks.
-        standing += std::sqrt(distance) > 48;
+        // Well past the steps between the wallpaper's stripes and stars.
+        standing += std::sqrt(distance) > 48 && !rain(each, median);
     }
     return {1.05 / (brightest + 0.05),
             static_cast<double>(standing) / static_cast<double>(pixels.size())};
