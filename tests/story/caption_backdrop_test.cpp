@@ -17,10 +17,16 @@ struct Shot {
     bool plain = true;
 };
 
-const std::vector<Shot> shots{{2500ms, firstText, false}, {6500ms, secondText},
-                              {9500ms, animauxText},      {14000ms, fourthText},
-                              {19500ms, sixthText},       {20600ms, seventhText},
-                              {33900ms, lastText}};
+/// The cages pass under the words about the prisoners, so those are seen every half second.
+std::vector<Shot> shots() {
+    std::vector<Shot> all{{2500ms, firstText, false}, {6500ms, secondText}};
+    for (auto at = 9000ms; at <= 11500ms; at += 500ms)
+        all.push_back({at, animauxText});
+    for (const Shot& later : {Shot{14000ms, fourthText}, Shot{19500ms, sixthText},
+                              Shot{20600ms, seventhText}, Shot{33900ms, lastText}})
+        all.push_back(later);
+    return all;
+}
 
 /// One pixel a cell, row after row.
 struct Mask {
@@ -165,7 +171,7 @@ TEST_P(CaptionBackdrop, EveryCaptionLiesOnADarkPlacePlainWhereThePictureIsOurRoo
         Game game(GetParam(), lang);
         game.wait(2000ms);
         auto passed = 0ms;
-        for (const Shot& shot : shots) {
+        for (const Shot& shot : shots()) {
             SCOPED_TRACE(testing::Message() << lang << " at " << shot.at.count() << " ms");
             game.wait(shot.at - std::exchange(passed, shot.at));
             const Seen caption = game.find(shot.text.in(lang));
