@@ -111,7 +111,12 @@ void Story::screen8() {
         smoke->visible = false;
         timer.add(*smoke);
     }
-    addCaption(lastText, centred(remoteTop - 80, {250, 100}));
+    // The words lie in the open sky between the backdrop's upper islands and its middle row, which
+    // stretch with the screen while the words keep their size, a little above the middle of that
+    // sky (219 of the backdrop's 480) so that on the smallest screen the last line clears the
+    // circus's flag.
+    const double skyBetweenIslands = screenHeight() * 219 / 480;
+    addCaption(lastText, centred(skyBetweenIslands - 34, {250, 100}));
     makeEntrance();
 }
 

@@ -188,14 +188,31 @@ TEST_P(CaptionBackdrop, EveryCaptionLiesOnADarkPlacePlainWhereThePictureIsOurRoo
     }
 }
 
-// The small screen and three tall ones of phones.
+std::string named(const testing::TestParamInfo<Size>& shape) {
+    return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+           std::to_string(static_cast<int>(shape.param.height));
+}
+
+// The small screen, and those of common phones and tablets.
 INSTANTIATE_TEST_SUITE_P(Shapes, CaptionBackdrop,
-                         testing::Values(Size{640, 960}, Size{1080, 2340}, Size{1080, 2520},
-                                         Size{1440, 3120}),
-                         [](const testing::TestParamInfo<Size>& shape) {
-                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(shape.param.height));
-                         });
+                         testing::Values(Size{640, 960}, Size{768, 1024}, Size{600, 1024},
+                                         Size{800, 1280}, Size{1200, 1920}, Size{720, 1280},
+                                         Size{1080, 1920}, Size{1170, 2532}, Size{1080, 2340},
+                                         Size{1080, 2400}, Size{1080, 2520}, Size{1440, 3120},
+                                         Size{1440, 3200}),
+                         named);
+
+/// Every upright shape from 3:4 to 9:22, a forty-fifth of the width taller each time. The pictures
+/// behind the words stretch with the screen while the words keep their size, so a caption that
+/// is clear at two shapes may still cross a picture at one between them.
+std::vector<Size> sweep() {
+    std::vector<Size> shapes;
+    for (int height = 960; height <= 1760; height += 16)
+        shapes.push_back({720, static_cast<double>(height)});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, CaptionBackdrop, testing::ValuesIn(sweep()), named);
 
 } // namespace
 } // namespace tavi
