@@ -32,7 +32,7 @@ void Slideshow::showStrip(Sprite& strip) {
     begin(fond2Sprite);
     layOut(strip, {0, 0, 612, 265});
     bothAnimals.add(strip);
-    place(bothAnimals, {0, 150});
+    place(bothAnimals, {0, stripTop});
     timer.add(bothAnimals);
     effects.moveRight3(bothAnimals);
 }

@@ -31,8 +31,9 @@ protected:
     void showEmptyRoom();
     /// Covers the screen with the flash and lets it dissolve.
     void dissolveFlash();
-    /// Begins a screen on which a wide picture passes through the room.
+    /// Begins a screen on which a wide picture passes through the room, this far from the top.
     void showStrip(Sprite& strip);
+    static constexpr double stripTop = 150;
 
     Effects effects;
     Sprite fondSprite = sprite("story/fond.png");

@@ -2,6 +2,8 @@
 
 #include "story/captions.h"
 
+#include <algorithm>
+
 namespace tavi {
 
 using namespace std::chrono_literals;
@@ -31,7 +33,11 @@ void Story::screen2() {
 void Story::screen3() {
     effects.counter = 0;
     showStrip(singe3offSprite);
-    addCaption(animauxText, centred(screenHeight() / 2 - 155, {200, 50}));
+    // The words keep to the middle of the screen, but never come down on the rings of the cages
+    // that pass under them, 107 units into the strip: their two lines take 33 units, with 7 to
+    // spare.
+    const double overTheCages = stripTop + 107 - 40;
+    addCaption(animauxText, centred(std::min(screenHeight() / 2 - 155, overTheCages), {200, 50}));
     next(4700ms, &Story::screen4);
 }
 
@@ -105,7 +111,12 @@ void Story::screen8() {
         smoke->visible = false;
         timer.add(*smoke);
     }
-    addCaption(lastText, centred(remoteTop - 80, {250, 100}));
+    // The words lie in the open sky between the backdrop's upper islands and its middle row, which
+    // stretch with the screen while the words keep their size, a little above the middle of that
+    // sky (219 of the backdrop's 480) so that on the smallest screen the last line clears the
+    // circus's flag.
+    const double skyBetweenIslands = screenHeight() * 219 / 480;
+    addCaption(lastText, centred(skyBetweenIslands - 34, {250, 100}));
     makeEntrance();
 }
 

@@ -17,10 +17,16 @@ struct Shot {
     bool plain = true;
 };
 
-const std::vector<Shot> shots{{2500ms, firstText, false}, {6500ms, secondText},
-                              {9500ms, animauxText},      {14000ms, fourthText},
-                              {19500ms, sixthText},       {20600ms, seventhText},
-                              {33900ms, lastText}};
+/// The cages pass under the words about the prisoners, so those are seen every half second.
+std::vector<Shot> shots() {
+    std::vector<Shot> all{{2500ms, firstText, false}, {6500ms, secondText}};
+    for (auto at = 9000ms; at <= 11500ms; at += 500ms)
+        all.push_back({at, animauxText});
+    for (const Shot& later : {Shot{14000ms, fourthText}, Shot{19500ms, sixthText},
+                              Shot{20600ms, seventhText}, Shot{33900ms, lastText}})
+        all.push_back(later);
+    return all;
+}
 
 /// One pixel a cell, row after row.
 struct Mask {
@@ -67,6 +73,25 @@ struct Backdrop {
     double busy;     ///< The share of pixels that stand out from the rest.
 };
 
+/// Whether `pixel` is the backdrop's rain over `sky`: strokes of a clear day's blue at a quarter of
+/// its strength, which only lighten the sky. They are part of the open sky, not something on it,
+/// though over the darkest sky they stand out as far as an outline does.
+bool rain(std::uint32_t pixel, const std::array<int, 3>& sky) {
+    constexpr std::array<int, 3> blue{0x7f, 0xd0, 0xf5};
+    double along = 0, length = 0;
+    for (int which = 0; which < 3; ++which) {
+        along += (channel(pixel, which) - sky[which]) * (blue[which] - sky[which]);
+        length += std::pow(blue[which] - sky[which], 2);
+    }
+    const double strength = along / length;
+    double astray = 0;
+    for (int which = 0; which < 3; ++which)
+        astray +=
+            std::pow(channel(pixel, which) - sky[which] - strength * (blue[which] - sky[which]), 2);
+    // With room for the sky's own steps from the median, and for two strokes that cross.
+    return strength > 0 && strength <= 0.5 && std::sqrt(astray) <= 20;
+}
+
 Backdrop measure(const std::vector<std::uint32_t>& pixels) {
     if (pixels.empty())
         return {0, 1};
@@ -85,8 +110,8 @@ Backdrop measure(const std::vector<std::uint32_t>& pixels) {
         double distance = 0;
         for (int which = 0; which < 3; ++which)
             distance += std::pow(channel(each, which) - median[which], 2);
-        // Well past the steps between the wallpaper's stripes and stars, or a rainy sky's streaks.
-        standing += std::sqrt(distance) > 48;
+        // Well past the steps between the wallpaper's stripes and stars.
+        standing += std::sqrt(distance) > 48 && !rain(each, median);
     }
     return {1.05 / (brightest + 0.05),
             static_cast<double>(standing) / static_cast<double>(pixels.size())};
@@ -146,7 +171,7 @@ TEST_P(CaptionBackdrop, EveryCaptionLiesOnADarkPlacePlainWhereThePictureIsOurRoo
         Game game(GetParam(), lang);
         game.wait(2000ms);
         auto passed = 0ms;
-        for (const Shot& shot : shots) {
+        for (const Shot& shot : shots()) {
             SCOPED_TRACE(testing::Message() << lang << " at " << shot.at.count() << " ms");
             game.wait(shot.at - std::exchange(passed, shot.at));
             const Seen caption = game.find(shot.text.in(lang));
@@ -163,14 +188,31 @@ TEST_P(CaptionBackdrop, EveryCaptionLiesOnADarkPlacePlainWhereThePictureIsOurRoo
     }
 }
 
-// The small screen and three tall ones of phones.
+std::string named(const testing::TestParamInfo<Size>& shape) {
+    return std::to_string(static_cast<int>(shape.param.width)) + "x" +
+           std::to_string(static_cast<int>(shape.param.height));
+}
+
+// The small screen, and those of common phones and tablets.
 INSTANTIATE_TEST_SUITE_P(Shapes, CaptionBackdrop,
-                         testing::Values(Size{640, 960}, Size{1080, 2340}, Size{1080, 2520},
-                                         Size{1440, 3120}),
-                         [](const testing::TestParamInfo<Size>& shape) {
-                             return std::to_string(static_cast<int>(shape.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(shape.param.height));
-                         });
+                         testing::Values(Size{640, 960}, Size{768, 1024}, Size{600, 1024},
+                                         Size{800, 1280}, Size{1200, 1920}, Size{720, 1280},
+                                         Size{1080, 1920}, Size{1170, 2532}, Size{1080, 2340},
+                                         Size{1080, 2400}, Size{1080, 2520}, Size{1440, 3120},
+                                         Size{1440, 3200}),
+                         named);
+
+/// Every upright shape from 3:4 to 9:22, a forty-fifth of the width taller each time. The pictures
+/// behind the words stretch with the screen while the words keep their size, so a caption that
+/// is clear at two shapes may still cross a picture at one between them.
+std::vector<Size> sweep() {
+    std::vector<Size> shapes;
+    for (int height = 960; height <= 1760; height += 16)
+        shapes.push_back({720, static_cast<double>(height)});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, CaptionBackdrop, testing::ValuesIn(sweep()), named);
 
 } // namespace
 } // namespace tavi
