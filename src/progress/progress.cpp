@@ -25,11 +25,11 @@ std::vector<std::string> selectionQueries() {
 
 Progress::Progress(const std::filesystem::path& storageDirectory, Log log)
     // An empty name when there is no storage.
-    : writer_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite",
-              std::move(log), selectionQueries()) {}
+    : file_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite", std::move(log),
+            selectionQueries()) {}
 
 void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) {
-    writer_.start(applicationDirectory / "./db/tavizupo.sqlite");
+    file_.start(applicationDirectory / "./db/tavizupo.sqlite");
 }
 
 std::vector<ProgressRow> Progress::worlds() const {
@@ -45,16 +45,16 @@ std::vector<ProgressRow> Progress::stages(int world) const {
 }
 
 void Progress::unlock(const UnlockTarget& target, std::function<void()> whenWritten) {
-    writer_.add(target, std::move(whenWritten));
+    file_.add(target, std::move(whenWritten));
 }
 
 std::vector<UnlockTarget> Progress::writeUnwritten(std::chrono::milliseconds othersPatience,
                                                    std::chrono::milliseconds limit) {
-    return writer_.finish(othersPatience, limit);
+    return file_.finish(othersPatience, limit);
 }
 
 std::vector<ProgressRow> Progress::rows(const std::string& query, const TileOf& tileOf) const {
-    Writer::Known known = writer_.known(query);
+    FileThread::Known known = file_.known(query);
     // A session that began with every stage open keeps them so, whatever a late copy says.
     if (known.everyStageOpen)
         return {};

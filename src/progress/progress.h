@@ -1,7 +1,7 @@
 #pragma once
 
+#include "progress/file_thread.h"
 #include "progress/progress_row.h"
-#include "progress/writer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -32,12 +32,12 @@ public:
     std::vector<ProgressRow> worlds() const;
     std::vector<ProgressRow> stages(int world) const;
     /// Has the file read again, after the kept wins have been offered to it, and returns at once.
-    void reread() { writer_.reread(); }
+    void reread() { file_.reread(); }
     /// Whether what a read will give is still to come.
-    bool reading() const { return writer_.reading(); }
+    bool reading() const { return file_.reading(); }
 
     /// Counts the win at once and returns: the write waits for no frame, and no frame for the
-    /// write. `whenWritten` runs on the writer's thread, once the file has the win.
+    /// write. `whenWritten` runs on the file's thread, once the file has the win.
     void unlock(const UnlockTarget& target, std::function<void()> whenWritten = {});
 
     /// Offers the file the wins it has not taken yet, waiting for another program that holds it
@@ -52,7 +52,7 @@ private:
 
     std::vector<ProgressRow> rows(const std::string& query, const TileOf& tileOf) const;
 
-    Writer writer_;
+    FileThread file_;
 };
 
 } // namespace tavi

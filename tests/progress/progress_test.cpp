@@ -331,7 +331,7 @@ TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
 }
 
 TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
-    // The writer's thread is started in the process that is killed, as the game's is.
+    // The file's thread is started in the process that is killed, as the game's is.
     const auto winInAnotherProcess = [this] {
         Progress game(rig.storage.path(), rig.context.log);
         game.unlock(stage(3));
@@ -355,11 +355,11 @@ TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
 }
 
 /// The progress file's thread, beside the frame's.
-struct ProgressWriter : ProgressFile {
+struct ProgressThread : ProgressFile {
     using Clock = std::chrono::steady_clock;
 };
 
-TEST_F(ProgressWriter, NoReadWaitsWhileAnotherProgramWrites) {
+TEST_F(ProgressThread, NoReadWaitsWhileAnotherProgramWrites) {
     seed();
     win(3);
     std::optional<HoldingProgram> writer(std::in_place, file, HoldingProgram::Hold::toWrite);
@@ -380,7 +380,7 @@ TEST_F(ProgressWriter, NoReadWaitsWhileAnotherProgramWrites) {
     EXPECT_EQ(inTheFile(), "111000000") << "the kept win went in before the read";
 }
 
-TEST_F(ProgressWriter, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
+TEST_F(ProgressThread, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
     seed();
     win(3);
     Progress later(rig.storage.path(), rig.context.log);
@@ -395,7 +395,7 @@ TEST_F(ProgressWriter, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
     EXPECT_EQ(readAgain(later), "101010000");
 }
 
-TEST_F(ProgressWriter, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatItLost) {
+TEST_F(ProgressThread, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatItLost) {
     seed();
     HoldingProgram reader(file);
     progress.unlock(stage(2));
@@ -412,7 +412,7 @@ TEST_F(ProgressWriter, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatI
     EXPECT_EQ(inTheFile(), "110000000");
 }
 
-TEST_F(ProgressWriter, AQuitWaitsNoLongerThanItsLimit) {
+TEST_F(ProgressThread, AQuitWaitsNoLongerThanItsLimit) {
     seed();
     HoldingProgram reader(file);
     progress.unlock(stage(2));
@@ -422,7 +422,7 @@ TEST_F(ProgressWriter, AQuitWaitsNoLongerThanItsLimit) {
     EXPECT_LT(Clock::now() - before, 2s);
 }
 
-TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
+TEST_F(ProgressThread, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
     seed();
     execute(file, "CREATE TRIGGER refuse BEFORE UPDATE ON level WHEN old.id_lev = 1.02 "
                   "BEGIN SELECT RAISE(ABORT, 'refused for good'); END");
@@ -436,7 +436,7 @@ TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
     EXPECT_EQ(rig.timesLogged("refused for good"), 1) << "told once until it changes";
 }
 
-TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
+TEST_F(ProgressThread, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
     SmallDrive drive;
     drive.fill();
     const auto files = [&] {

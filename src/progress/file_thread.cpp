@@ -1,4 +1,4 @@
-#include "progress/writer.h"
+#include "progress/file_thread.h"
 
 #include "progress/first_copy.h"
 #include "progress/rows.h"
@@ -42,11 +42,11 @@ bool held(const Connection& connection) {
 
 } // namespace
 
-Writer::Writer(std::filesystem::path file, Log log, std::vector<std::string> queries)
+FileThread::FileThread(std::filesystem::path file, Log log, std::vector<std::string> queries)
     : file_(std::move(file)), log_(std::move(log)), queries_(std::move(queries)),
       thread_([this] { work(); }) {}
 
-Writer::~Writer() {
+FileThread::~FileThread() {
     {
         const std::scoped_lock lock(lock_);
         stopping_ = true;
@@ -55,7 +55,7 @@ Writer::~Writer() {
     thread_.join();
 }
 
-void Writer::start(std::filesystem::path seed) {
+void FileThread::start(std::filesystem::path seed) {
     {
         const std::scoped_lock lock(lock_);
         starting_ = std::move(seed);
@@ -64,7 +64,7 @@ void Writer::start(std::filesystem::path seed) {
     changed_.notify_all();
 }
 
-void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
+void FileThread::add(const UnlockTarget& win, std::function<void()> whenWritten) {
     {
         const std::scoped_lock lock(lock_);
         if (std::ranges::find(kept_, win, &Kept::win) == kept_.end())
@@ -74,7 +74,7 @@ void Writer::add(const UnlockTarget& win, std::function<void()> whenWritten) {
     changed_.notify_all();
 }
 
-void Writer::reread() {
+void FileThread::reread() {
     {
         const std::scoped_lock lock(lock_);
         if (!kept_.empty())
@@ -84,13 +84,13 @@ void Writer::reread() {
     changed_.notify_all();
 }
 
-bool Writer::reading() const {
+bool FileThread::reading() const {
     const std::scoped_lock lock(lock_);
     return readsDone_ != readsAsked_;
 }
 
-std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatience,
-                                         std::chrono::milliseconds limit) {
+std::vector<UnlockTarget> FileThread::finish(std::chrono::milliseconds othersPatience,
+                                             std::chrono::milliseconds limit) {
     const Deadline deadline = std::chrono::steady_clock::now() + limit;
     std::unique_lock lock(lock_);
     quitting_ = true;
@@ -101,13 +101,13 @@ std::vector<UnlockTarget> Writer::finish(std::chrono::milliseconds othersPatienc
     return keptWins();
 }
 
-std::uint64_t Writer::askForPass(std::chrono::milliseconds othersPatience) {
+std::uint64_t FileThread::askForPass(std::chrono::milliseconds othersPatience) {
     // The next pass answers every ask since the last, and so has the longest patience of all.
     othersPatience_ = std::max(othersPatience_, othersPatience);
     return ++passesAsked_;
 }
 
-Writer::Known Writer::known(const std::string& query) const {
+FileThread::Known FileThread::known(const std::string& query) const {
     const std::scoped_lock lock(lock_);
     Known known{.everyStageOpen = everyStageOpen_, .rows = {}, .kept = keptWins()};
     if (const auto found = known_.find(query); found != known_.end())
@@ -115,14 +115,14 @@ Writer::Known Writer::known(const std::string& query) const {
     return known;
 }
 
-std::vector<UnlockTarget> Writer::keptWins() const {
+std::vector<UnlockTarget> FileThread::keptWins() const {
     std::vector<UnlockTarget> wins;
     for (const Kept& each : kept_)
         wins.push_back(each.win);
     return wins;
 }
 
-void Writer::work() {
+void FileThread::work() {
     std::unique_lock lock(lock_);
     for (;;) {
         changed_.wait(lock, [this] {
@@ -160,7 +160,7 @@ void Writer::work() {
     }
 }
 
-bool Writer::firstCopy(const std::filesystem::path& seed) {
+bool FileThread::firstCopy(const std::filesystem::path& seed) {
     try {
         if (!exists(seed))
             log_("DB Not Found");
@@ -183,7 +183,7 @@ bool Writer::firstCopy(const std::filesystem::path& seed) {
     return false;
 }
 
-void Writer::copyAgain() {
+void FileThread::copyAgain() {
     if (!seed_)
         return;
     try {
@@ -195,7 +195,7 @@ void Writer::copyAgain() {
     }
 }
 
-void Writer::pass(std::chrono::milliseconds othersPatience) {
+void FileThread::pass(std::chrono::milliseconds othersPatience) {
     const Deadline deadline = std::chrono::steady_clock::now() + othersPatience;
     std::vector<Kept> wins;
     {
@@ -224,7 +224,7 @@ void Writer::pass(std::chrono::milliseconds othersPatience) {
     logFailure(lastWriteFailure_, std::move(failures));
 }
 
-bool Writer::write(const UnlockTarget& win, Deadline deadline, const Log& failed) {
+bool FileThread::write(const UnlockTarget& win, Deadline deadline, const Log& failed) {
     Patience patience{*this, deadline, false};
     const Connection connection = openToWrite(file_, failed);
     if (connection)
@@ -249,7 +249,7 @@ bool Writer::write(const UnlockTarget& win, Deadline deadline, const Log& failed
     }
 }
 
-void Writer::read(bool told) {
+void FileThread::read(bool told) {
     std::vector<std::string> failures;
     const Log collect = [&](const std::string& line) { failures.push_back(line); };
     Patience patience{*this, std::chrono::steady_clock::now() + patienceToRead, true};
@@ -281,27 +281,26 @@ void Writer::read(bool told) {
         known_[query] = std::move(rows);
 }
 
-Answers Writer::answersOf(const Connection& connection) const {
+Answers FileThread::answersOf(const Connection& connection) const {
     Answers answers;
     for (const std::string& query : queries_)
         answers[query] = readRows(connection, query);
     return answers;
 }
 
-void Writer::logFailure(std::vector<std::string>& last, std::vector<std::string> lines) {
+void FileThread::logFailure(std::vector<std::string>& last, std::vector<std::string> lines) {
     if (lines != last)
         for (const std::string& line : lines)
             log_(line);
     last = std::move(lines);
 }
 
-int Writer::whileHeld(void* data, int /*count*/) {
+int FileThread::whileHeld(void* data, int /*count*/) {
     const auto& patience = *static_cast<const Patience*>(data);
     bool quitting = false;
     {
-        const std::scoped_lock lock(patience.writer.lock_);
-        quitting =
-            patience.writer.stopping_ || (patience.givenUpAtQuit && patience.writer.quitting_);
+        const std::scoped_lock lock(patience.owner.lock_);
+        quitting = patience.owner.stopping_ || (patience.givenUpAtQuit && patience.owner.quitting_);
     }
     if (quitting || std::chrono::steady_clock::now() >= patience.until)
         return 0;

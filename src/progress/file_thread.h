@@ -21,20 +21,20 @@ using Answers = std::map<std::string, std::vector<ProgressRow>>;
 /// the selection screens show and writes the wins, one commit each and in the order they came, so
 /// that no frame waits for the disk or for another program that holds the file. A win stays kept
 /// until the file has taken it, and every pass offers the file all that are kept.
-class Writer {
+class FileThread {
 public:
     /// `queries` are those that a selection screen may read.
-    Writer(std::filesystem::path file, Log log, std::vector<std::string> queries);
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
+    FileThread(std::filesystem::path file, Log log, std::vector<std::string> queries);
+    FileThread(const FileThread&) = delete;
+    FileThread& operator=(const FileThread&) = delete;
     /// Lets the write under way end, but starts no other.
-    ~Writer();
+    ~FileThread();
 
     /// Copies the seed into the file unless it is there already, and then reads every query once.
     /// A copy that fails leaves every stage open for the session, and each later pass tries again.
     void start(std::filesystem::path seed);
 
-    /// Counts the win at once, and asks for a pass. `whenWritten` runs on the writer's thread once
+    /// Counts the win at once, and asks for a pass. `whenWritten` runs on the file's thread once
     /// the file has the win.
     void add(const UnlockTarget& win, std::function<void()> whenWritten);
     /// Asks for a pass of the kept wins, and then for a read of every query; returns at once.
@@ -65,7 +65,7 @@ private:
 
     /// What a statement's wait for the file is given.
     struct Patience {
-        const Writer& writer;
+        const FileThread& owner;
         Deadline until;
         bool givenUpAtQuit; ///< A read is of no use once the game quits.
     };
@@ -104,7 +104,7 @@ private:
     bool quitting_ = false;                      ///< While a last pass is waited for.
     bool stopping_ = false;
 
-    // Touched by the writer's thread alone.
+    // Touched by the file's thread alone.
     std::optional<std::filesystem::path> seed_; ///< Set while the first copy is missing.
     std::vector<std::string> lastCopyFailure_, lastWriteFailure_, lastReadFailure_;
 
