@@ -1,5 +1,6 @@
 #include "progress/file_thread.h"
 
+#include "progress/commit_point.h"
 #include "progress/first_copy.h"
 #include "progress/rows.h"
 
@@ -21,6 +22,10 @@ constexpr std::chrono::milliseconds aGlance = 100ms;
 /// write, which is short. One that never ends must not keep the wins waiting behind the read.
 constexpr std::chrono::milliseconds patienceToRead = 2s;
 
+/// How long a quit waits past its limit for a commit in the step that makes it last, a single
+/// deletion: past that the disk has stopped answering, and the win is named as lost.
+constexpr std::chrono::milliseconds lastStep = 1s;
+
 std::string updateOf(const UnlockTarget& target) {
     const std::string world = std::to_string(target.world);
     if (target.table == UnlockTarget::Table::niveaux)
@@ -40,10 +45,19 @@ bool held(const Connection& connection) {
     return status == SQLITE_BUSY || status == SQLITE_LOCKED;
 }
 
+bool damaged(const Connection& connection) {
+    const int status = connection ? sqlite3_errcode(connection.get()) : SQLITE_CANTOPEN;
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
+}
+
+std::filesystem::path fileIn(const std::filesystem::path& folder) {
+    return folder.empty() ? folder : folder / "tavizupook.sqlite";
+}
+
 } // namespace
 
-FileThread::FileThread(std::filesystem::path file, Log log, std::vector<std::string> queries)
-    : file_(std::move(file)), log_(std::move(log)), queries_(std::move(queries)),
+FileThread::FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries)
+    : findFolder_(std::move(findFolder)), log_(std::move(log)), queries_(std::move(queries)),
       thread_([this] { work(); }) {}
 
 FileThread::~FileThread() {
@@ -59,6 +73,7 @@ void FileThread::start(std::filesystem::path seed) {
     {
         const std::scoped_lock lock(lock_);
         starting_ = std::move(seed);
+        // The read after the copy is asked for as any other, and so counts as one.
         ++readsAsked_;
     }
     changed_.notify_all();
@@ -68,8 +83,8 @@ void FileThread::add(const UnlockTarget& win, std::function<void()> whenWritten)
     {
         const std::scoped_lock lock(lock_);
         if (std::ranges::find(kept_, win, &Kept::win) == kept_.end())
-            kept_.push_back({win, std::move(whenWritten)});
-        askForPass(aGlance);
+            kept_.push_back({.win = win, .whenWritten = std::move(whenWritten)});
+        askForPass();
     }
     changed_.notify_all();
 }
@@ -78,7 +93,7 @@ void FileThread::reread() {
     {
         const std::scoped_lock lock(lock_);
         if (!kept_.empty())
-            askForPass(aGlance);
+            askForPass();
         ++readsAsked_;
     }
     changed_.notify_all();
@@ -91,19 +106,24 @@ bool FileThread::reading() const {
 
 std::vector<UnlockTarget> FileThread::finish(std::chrono::milliseconds othersPatience,
                                              std::chrono::milliseconds limit) {
-    const Deadline deadline = std::chrono::steady_clock::now() + limit;
+    const Deadline now = std::chrono::steady_clock::now();
     std::unique_lock lock(lock_);
-    quitting_ = true;
-    const std::uint64_t asked = askForPass(othersPatience);
-    changed_.notify_all();
-    changed_.wait_until(lock, deadline, [&] { return passesDone_ >= asked; });
-    quitting_ = false;
+    // Nothing to write: storage that never answers holds no quit up.
+    if (!kept_.empty()) {
+        quitting_ = true;
+        quitUntil_ = now + othersPatience;
+        const std::uint64_t asked = askForPass();
+        changed_.notify_all();
+        changed_.wait_until(lock, now + limit, [&] { return passesDone_ >= asked; });
+        quitting_ = false;
+    }
+    over_ = true;
+    changed_.wait_until(lock, now + limit + lastStep, [this] { return !lasting_; });
     return keptWins();
 }
 
-std::uint64_t FileThread::askForPass(std::chrono::milliseconds othersPatience) {
-    // The next pass answers every ask since the last, and so has the longest patience of all.
-    othersPatience_ = std::max(othersPatience_, othersPatience);
+std::uint64_t FileThread::askForPass() {
+    over_ = false;
     return ++passesAsked_;
 }
 
@@ -123,6 +143,7 @@ std::vector<UnlockTarget> FileThread::keptWins() const {
 }
 
 void FileThread::work() {
+    file_ = fileIn(findFolder_());
     std::unique_lock lock(lock_);
     for (;;) {
         changed_.wait(lock, [this] {
@@ -130,28 +151,26 @@ void FileThread::work() {
         });
         if (stopping_)
             return;
-        if (std::optional<std::filesystem::path> seed = std::exchange(starting_, std::nullopt)) {
+        // First of all, since the wins and the reads need the file.
+        const std::optional<std::filesystem::path> seed = std::exchange(starting_, std::nullopt);
+        if (seed) {
             lock.unlock();
-            if (firstCopy(*seed))
-                read(false);
+            firstCopy(*seed);
             lock.lock();
-            ++readsDone_;
-            changed_.notify_all();
         }
         // Wins first, so that a read gives what the screen would show anyway.
         if (const std::uint64_t asked = passesAsked_; asked != passesDone_) {
-            const auto patience = std::exchange(othersPatience_, {});
             lock.unlock();
-            pass(patience);
+            pass();
             lock.lock();
             passesDone_ = asked;
             changed_.notify_all();
         }
         if (const std::uint64_t asked = readsAsked_; asked != readsDone_) {
-            // The session's rows would go unread, and no read is of use to a game that quits.
-            if (!quitting_ && !everyStageOpen_) {
+            // The session's rows would go unread.
+            if (!everyStageOpen_) {
                 lock.unlock();
-                read(true);
+                read(!seed);
                 lock.lock();
             }
             readsDone_ = asked;
@@ -160,7 +179,7 @@ void FileThread::work() {
     }
 }
 
-bool FileThread::firstCopy(const std::filesystem::path& seed) {
+void FileThread::firstCopy(const std::filesystem::path& seed) {
     try {
         if (!exists(seed))
             log_("DB Not Found");
@@ -170,7 +189,7 @@ bool FileThread::firstCopy(const std::filesystem::path& seed) {
         // An empty file is what a first copy that was cut short leaves.
         const bool created = (!exists(file_) || is_empty(file_)) && makeFirstCopy(seed, file_);
         log_(created ? "Db created" : "Db already here in Storage");
-        return true;
+        return;
     } catch (const std::runtime_error& error) {
         logFailure(lastCopyFailure_, {error.what()});
     }
@@ -180,7 +199,6 @@ bool FileThread::firstCopy(const std::filesystem::path& seed) {
         seed_ = seed;
     const std::scoped_lock lock(lock_);
     everyStageOpen_ = true;
-    return false;
 }
 
 void FileThread::copyAgain() {
@@ -195,12 +213,13 @@ void FileThread::copyAgain() {
     }
 }
 
-void FileThread::pass(std::chrono::milliseconds othersPatience) {
-    const Deadline deadline = std::chrono::steady_clock::now() + othersPatience;
+void FileThread::pass() {
     std::vector<Kept> wins;
     {
         const std::scoped_lock lock(lock_);
-        wins = kept_;
+        passUntil_ = std::chrono::steady_clock::now() + aGlance;
+        std::ranges::copy_if(kept_, std::back_inserter(wins),
+                             [](const Kept& each) { return !each.refused; });
     }
     if (wins.empty())
         return;
@@ -214,45 +233,84 @@ void FileThread::pass(std::chrono::milliseconds othersPatience) {
     // Each win is a commit of its own, which sets a row that no other sets: one that the file
     // refuses for good holds none of the later ones back.
     for (const Kept& each : wins) {
-        if (const std::scoped_lock lock(lock_); stopping_)
+        if (const std::scoped_lock lock(lock_); stopping_ || over_)
             return;
-        if (!write(each.win, deadline, collect))
-            continue;
-        if (each.whenWritten)
+        if (write(each, collect) && each.whenWritten)
             each.whenWritten();
     }
     logFailure(lastWriteFailure_, std::move(failures));
 }
 
-bool FileThread::write(const UnlockTarget& win, Deadline deadline, const Log& failed) {
-    Patience patience{*this, deadline, false};
+bool FileThread::write(const Kept& kept, const Log& failed) {
+    Patience patience{*this, std::nullopt};
     const Connection connection = openToWrite(file_, failed);
     if (connection)
         sqlite3_busy_handler(connection.get(), whileHeld, &patience);
     try {
         execute(connection, "BEGIN IMMEDIATE");
-        const Statement update = prepare(connection, updateOf(win));
+        const Statement update = prepare(connection, updateOf(kept.win));
         sqlite3_bind_int(update.get(), sqlite3_bind_parameter_index(update.get(), ":access"), 1);
         step(update);
+        if (sqlite3_changes(connection.get()) == 0) {
+            refuse(kept.win);
+            return false;
+        }
         // What the file holds once this commits, while no other writer can come in between.
         Answers answers = answersOf(connection);
-        execute(connection, "COMMIT");
-        const std::scoped_lock lock(lock_);
-        // In one step, so that a screen sees the win in the one or the other.
-        std::erase_if(kept_, [&](const Kept& kept) { return kept.win == win; });
-        for (auto& [query, rows] : answers)
-            known_[query] = std::move(rows);
+        commitWin(connection, kept.win, answers);
         return true;
     } catch (const std::runtime_error& error) {
-        failed(error.what());
+        // A commit that a quit stopped short is no failure of the file's.
+        if (const std::scoped_lock lock(lock_); !over_)
+            failed(error.what());
         return false;
     }
 }
 
+void FileThread::commitWin(const Connection& connection, const UnlockTarget& win,
+                           Answers& answers) {
+    // Not once a quit has named the win as lost, and the quit waits for a step under way.
+    const auto mayLast = [this] {
+        const std::scoped_lock lock(lock_);
+        lasting_ = !over_;
+        return lasting_;
+    };
+    const auto tried = [&](bool lasted) {
+        {
+            const std::scoped_lock lock(lock_);
+            lasting_ = false;
+            if (lasted)
+                written(win, answers);
+        }
+        changed_.notify_all();
+    };
+    if (!commit(connection, {.mayLast = mayLast, .tried = tried})) {
+        // The commit itself made it last, as in a journal mode that another program chose.
+        const std::scoped_lock lock(lock_);
+        written(win, answers);
+    }
+}
+
+void FileThread::refuse(const UnlockTarget& win) {
+    // Said once: the row will not come back while the game runs, and the win is never offered
+    // again, so that a quit names it.
+    log_("the progress file has no row for the win that opens " + nameOf(win));
+    const std::scoped_lock lock(lock_);
+    std::ranges::find(kept_, win, &Kept::win)->refused = true;
+}
+
+void FileThread::written(const UnlockTarget& win, Answers& answers) {
+    // In one step, so that a screen sees the win in the one or the other.
+    std::erase_if(kept_, [&](const Kept& kept) { return kept.win == win; });
+    for (auto& [query, rows] : answers)
+        known_[query] = std::move(rows);
+}
+
 void FileThread::read(bool told) {
+    const bool atStart = !std::exchange(readBefore_, true);
     std::vector<std::string> failures;
     const Log collect = [&](const std::string& line) { failures.push_back(line); };
-    Patience patience{*this, std::chrono::steady_clock::now() + patienceToRead, true};
+    Patience patience{*this, std::chrono::steady_clock::now() + patienceToRead};
     const Connection connection = openToWrite(file_, collect);
     if (connection) {
         if (told)
@@ -260,20 +318,23 @@ void FileThread::read(bool told) {
         sqlite3_busy_handler(connection.get(), whileHeld, &patience);
     }
     Answers answers;
-    for (const std::string& query : queries_) {
-        try {
-            answers[query] = readRows(connection, query);
-        } catch (const std::runtime_error& error) {
-            // The rows last known stand until the file can be read again.
-            if (held(connection)) {
-                failures.emplace_back(error.what());
-                break;
-            }
-            // What cannot be read cannot be saved either, and so locks nothing.
-            answers[query] = {};
-            if (std::ranges::find(failures, error.what()) == failures.end())
-                failures.emplace_back(error.what());
+    try {
+        answers = answersOf(connection);
+    } catch (const std::runtime_error& error) {
+        failures.emplace_back(error.what());
+        if (atStart && damaged(connection))
+            failures.push_back(file_.string() +
+                               " is damaged: every stage is open, and no progress is kept, until "
+                               "it is deleted");
+        logFailure(lastReadFailure_, std::move(failures));
+        // Found at the start, a file that cannot be read cannot be saved to either, and so locks
+        // nothing. Later, it is most likely a moment's: a copy over it, a change of its rights. The
+        // rows last known stand until a read succeeds, as they do while another program holds it.
+        if (atStart && !held(connection)) {
+            const std::scoped_lock lock(lock_);
+            everyStageOpen_ = true;
         }
+        return;
     }
     logFailure(lastReadFailure_, std::move(failures));
     const std::scoped_lock lock(lock_);
@@ -297,12 +358,17 @@ void FileThread::logFailure(std::vector<std::string>& last, std::vector<std::str
 
 int FileThread::whileHeld(void* data, int /*count*/) {
     const auto& patience = *static_cast<const Patience*>(data);
-    bool quitting = false;
+    bool over = false;
+    Deadline until;
     {
         const std::scoped_lock lock(patience.owner.lock_);
-        quitting = patience.owner.stopping_ || (patience.givenUpAtQuit && patience.owner.quitting_);
+        over = patience.owner.stopping_ || (patience.readUntil && patience.owner.quitting_);
+        // A quit's wait for another program is counted from the quit, and takes in the pass under
+        // way, whatever that had waited before.
+        const FileThread& owner = patience.owner;
+        until = patience.readUntil.value_or(owner.quitting_ ? owner.quitUntil_ : owner.passUntil_);
     }
-    if (quitting || std::chrono::steady_clock::now() >= patience.until)
+    if (over || std::chrono::steady_clock::now() >= until)
         return 0;
     std::this_thread::sleep_for(1ms);
     return 1;

@@ -18,17 +18,19 @@ namespace tavi {
 /// quitting. The log may be called from that thread.
 class Progress {
 public:
-    Progress(const std::filesystem::path& storageDirectory, Log log);
+    /// `findStorage` gives the folder of the file, and is called on the file's own thread.
+    Progress(FindFolder findStorage, Log log);
 
     /// Has the shipped seed copied into storage, unless a copy is there already, and what killed
     /// first copies left cleared away; then has every selection screen's rows read. When the copy
     /// cannot be made, each later offer of the session's wins tries it again first.
     void seeDbCreated(const std::filesystem::path& applicationDirectory);
 
-    /// In tile order, from what the file last gave, with the wins that it has yet to take, at
-    /// once. Every row is locked until the file has first been read. A file that could not be
-    /// read gives no rows, and so does every read of a session that started without a copy; one
-    /// that another program holds leaves the rows as they were.
+    /// A row for each tile, in order, from what the file last gave, with the wins that it has yet
+    /// to take, at once. Every row is locked until the file has first been read, and so is the
+    /// row of a tile that the file has none for. A session that began without a copy, or with a
+    /// file that could not be read, gives no rows; a read that fails later leaves the rows as they
+    /// were.
     std::vector<ProgressRow> worlds() const;
     std::vector<ProgressRow> stages(int world) const;
     /// Has the file read again, after the kept wins have been offered to it, and returns at once.
