@@ -471,8 +471,10 @@ TEST_F(ProgressThread, AQuitGivesUpOnAReadThatWaitsForAnotherProgram) {
     const HoldingProgram writer(file, HoldingProgram::Hold::toWrite);
     progress.unlock(stage(2));
     ASSERT_TRUE(eventuallyLogged("database is locked"));
-    // A read waits two seconds for a program in the midst of a write.
+    // A read waits two seconds for a program in the midst of a write. It begins once the pass
+    // before it has glanced at the file, a tenth of a second.
     progress.reread();
+    std::this_thread::sleep_for(300ms);
     const auto before = Clock::now();
     EXPECT_THAT(progress.writeUnwritten(250ms, writesOver), ElementsAre(stage(2)));
     EXPECT_LT(Clock::now() - before, 1s);
