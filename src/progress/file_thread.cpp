@@ -143,14 +143,20 @@ std::vector<UnlockTarget> FileThread::keptWins() const {
 }
 
 void FileThread::work() {
-    file_ = fileIn(findFolder_());
     std::unique_lock lock(lock_);
-    for (;;) {
+    for (bool found = false;; found = true) {
         changed_.wait(lock, [this] {
             return stopping_ || passesAsked_ != passesDone_ || readsAsked_ != readsDone_;
         });
         if (stopping_)
             return;
+        // Once there is work, and not before: a thread that is never asked for any, as in a
+        // process that a test forks, then stays as still as one that waits.
+        if (!found) {
+            lock.unlock();
+            file_ = fileIn(findFolder_());
+            lock.lock();
+        }
         // First of all, since the wins and the reads need the file.
         const std::optional<std::filesystem::path> seed = std::exchange(starting_, std::nullopt);
         if (seed) {

@@ -43,8 +43,9 @@ public:
     void unlock(const UnlockTarget& target, std::function<void()> whenWritten = {});
 
     /// Offers the file the wins it has not taken yet, waiting for another program that holds it
-    /// `othersPatience` at most, and for that and the writing under way `limit` at most. Gives the
-    /// wins that are still not written.
+    /// `othersPatience` at most from now, and for that and the writing under way `limit` at most.
+    /// Gives the wins that are still not written, which no commit under way then writes after all.
+    /// Returns at once when every win is written, however storage fares.
     std::vector<UnlockTarget> writeUnwritten(std::chrono::milliseconds othersPatience,
                                              std::chrono::milliseconds limit);
 

@@ -195,7 +195,15 @@ class SlowStorage(unittest.TestCase):
             desktop.open_first_stage()
             with Reader(progress(desktop)):
                 win_first_stage(desktop)
-                status, took = quit_by(game, signal.SIGTERM)
+                # The win's own pass waits for the reader: the quit's quarter of a second takes
+                # that in, where a wait for the pass and then a quarter more took 350 ms.
+                wait_until(journal(desktop).exists, "the win's commit", interval=0.002)
+                quitting = time.monotonic()
+                game.send_signal(signal.SIGTERM)
+                wait_until(lambda: LOST_THE_WIN in desktop.log(), "the lost win", interval=0.002)
+                self.assertLess(since(quitting), 0.32)
+                status = game.wait(PATIENCE)
+                took = since(quitting)
             told = [line for line in desktop.log() if "1.2" in line or "quitting" in line]
             self.assertEqual(told, [LOST_THE_WIN])
             self.assertEqual(status, 1)
