@@ -351,7 +351,7 @@ TEST_F(ProgressOnExfat, AQuitSaysWhatTheFileKeepsWhileTheDriveStandsStill) {
     EXPECT_EQ(inTheFile(drive.path()), "100000000");
 }
 
-TEST_F(ProgressOnExfat, NoCallButTheFileThreadsWaitsForADriveThatNeverAnswers) {
+TEST_F(ProgressOnExfat, NothingButTheFileThreadWaitsForADriveThatNeverAnswers) {
     drive.stopAnswering();
     setenv("XDG_DATA_HOME", drive.path().c_str(), 1);
     const auto before = std::chrono::steady_clock::now();
