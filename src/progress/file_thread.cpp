@@ -58,7 +58,12 @@ std::filesystem::path fileIn(const std::filesystem::path& folder) {
 
 FileThread::FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries)
     : findFolder_(std::move(findFolder)), log_(std::move(log)), queries_(std::move(queries)),
-      thread_([this] { work(); }) {}
+      thread_([this] { work(); }) {
+    // A process forked while the thread starts up might copy a lock that the start holds, as a
+    // sanitizer's allocator does, and any thread of its own would then wait for it for ever.
+    std::unique_lock lock(lock_);
+    changed_.wait(lock, [this] { return running_; });
+}
 
 FileThread::~FileThread() {
     {
@@ -144,6 +149,8 @@ std::vector<UnlockTarget> FileThread::keptWins() const {
 
 void FileThread::work() {
     std::unique_lock lock(lock_);
+    running_ = true;
+    changed_.notify_all();
     for (bool found = false;; found = true) {
         changed_.wait(lock, [this] {
             return stopping_ || passesAsked_ != passesDone_ || readsAsked_ != readsDone_;

@@ -124,6 +124,7 @@ private:
     /// no commit may last then, or the quit would have said what is not so.
     bool over_ = false;
     bool lasting_ = false; ///< While a commit is in the step that makes it last.
+    bool running_ = false; ///< Once the thread has started.
     bool stopping_ = false;
 
     // Touched by the file's thread alone.
