@@ -56,7 +56,7 @@ int play(Loudspeaker& loudspeaker, const Cutoff& cutoff) {
                           .loudspeaker = loudspeaker,
                           .media = media,
                           .applicationDirectory = applicationDirectory(),
-                          .storageDirectory = storageDirectory(),
+                          .findStorage = storageFinder(),
                           .log = writeDebugLine,
                           .openLink = openInBrowser};
     Tavizupolite shell(context, languageCode());

@@ -18,7 +18,9 @@ struct Context {
     Loudspeaker& loudspeaker;
     const Media& media;
     std::filesystem::path applicationDirectory; ///< Read-only: the clips and the seed.
-    std::filesystem::path storageDirectory;     ///< Empty when the device offers none.
+    /// Gives the game's private folder, made if need be, or an empty path when the device offers
+    /// none. Called on the progress file's thread alone: storage may be slow, or never answer.
+    std::function<std::filesystem::path()> findStorage;
     /// Called from the thread that writes the progress file as well.
     std::function<void(const std::string& line)> log;
     std::function<void(const std::string& address)> openLink;

@@ -115,13 +115,13 @@ std::filesystem::path applicationDirectory() {
     return adopt(SDL_GetBasePath());
 }
 
-std::filesystem::path storageDirectory() {
+std::function<std::filesystem::path()> storageFinder() {
     // SDL would take an empty value for the root folder and a relative one for a folder under
     // wherever the game happens to be started. Both count as unset, for the game and whatever it
     // starts.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data != '/')
         unsetenv("XDG_DATA_HOME");
-    return adopt(SDL_GetPrefPath(nullptr, "tavizupo"));
+    return [] { return adopt(SDL_GetPrefPath(nullptr, "tavizupo")); };
 }
 
 struct Cutoff::State {

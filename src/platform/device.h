@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,11 @@ std::string languageCode();
 
 /// The folder of the executable.
 std::filesystem::path applicationDirectory();
-/// The game's private folder, made if need be. Empty when that fails. An `XDG_DATA_HOME` that is
-/// not an absolute path is dropped from the environment.
-std::filesystem::path storageDirectory();
+/// What finds the game's private folder, and makes it if need be: it gives an empty path when that
+/// fails. It touches storage, so call it where a wait does no harm. An `XDG_DATA_HOME` that is not
+/// an absolute path is dropped from the environment at once, by the calling thread: the environment
+/// may only change while no other thread reads it.
+std::function<std::filesystem::path()> storageFinder();
 
 /// Ends the process once the time it was armed with has passed, unless it has gone by then. Letting
 /// go of a sound device that no longer answers would wait for it for ever, and nothing is left

@@ -1,5 +1,7 @@
 #include "progress/connection.h"
 
+#include "progress/commit_point.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,9 +22,9 @@ bool canWriteBeside(const std::filesystem::path& file) {
 Connection openToWrite(const std::filesystem::path& file, const Log& log) {
     sqlite3* handle = nullptr;
     // SQLite would take an empty name as a wish for a temporary database.
-    int status = file.empty()
-                     ? SQLITE_CANTOPEN
-                     : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    int status = file.empty() ? SQLITE_CANTOPEN
+                              : sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE,
+                                                fileSystemWithCommitPoints());
     Connection connection(handle, sqlite3_close);
     // It would also settle for reading, and the player would face locks that no win can open.
     if (status == SQLITE_OK && (sqlite3_db_readonly(handle, "main") || !canWriteBeside(file)))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "progress/file_thread.h"
 #include "progress/progress_row.h"
-#include "progress/writer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,31 +18,34 @@ namespace tavi {
 /// quitting. The log may be called from that thread.
 class Progress {
 public:
-    Progress(const std::filesystem::path& storageDirectory, Log log);
+    /// `findStorage` gives the folder of the file, and is called on the file's own thread.
+    Progress(FindFolder findStorage, Log log);
 
     /// Has the shipped seed copied into storage, unless a copy is there already, and what killed
     /// first copies left cleared away; then has every selection screen's rows read. When the copy
     /// cannot be made, each later offer of the session's wins tries it again first.
     void seeDbCreated(const std::filesystem::path& applicationDirectory);
 
-    /// In tile order, from what the file last gave, with the wins that it has yet to take, at
-    /// once. Every row is locked until the file has first been read. A file that could not be
-    /// read gives no rows, and so does every read of a session that started without a copy; one
-    /// that another program holds leaves the rows as they were.
+    /// A row for each tile, in order, from what the file last gave, with the wins that it has yet
+    /// to take, at once. Every row is locked until the file has first been read, and so is the
+    /// row of a tile that the file has none for. A session that began without a copy, or with a
+    /// file that could not be read, gives no rows; a read that fails later leaves the rows as they
+    /// were.
     std::vector<ProgressRow> worlds() const;
     std::vector<ProgressRow> stages(int world) const;
     /// Has the file read again, after the kept wins have been offered to it, and returns at once.
-    void reread() { writer_.reread(); }
+    void reread() { file_.reread(); }
     /// Whether what a read will give is still to come.
-    bool reading() const { return writer_.reading(); }
+    bool reading() const { return file_.reading(); }
 
     /// Counts the win at once and returns: the write waits for no frame, and no frame for the
-    /// write. `whenWritten` runs on the writer's thread, once the file has the win.
+    /// write. `whenWritten` runs on the file's thread, once the file has the win.
     void unlock(const UnlockTarget& target, std::function<void()> whenWritten = {});
 
     /// Offers the file the wins it has not taken yet, waiting for another program that holds it
-    /// `othersPatience` at most, and for that and the writing under way `limit` at most. Gives the
-    /// wins that are still not written.
+    /// `othersPatience` at most from now, and for that and the writing under way `limit` at most.
+    /// Gives the wins that are still not written, which no commit under way then writes after all.
+    /// Returns at once when every win is written, however storage fares.
     std::vector<UnlockTarget> writeUnwritten(std::chrono::milliseconds othersPatience,
                                              std::chrono::milliseconds limit);
 
@@ -52,7 +55,7 @@ private:
 
     std::vector<ProgressRow> rows(const std::string& query, const TileOf& tileOf) const;
 
-    Writer writer_;
+    FileThread file_;
 };
 
 } // namespace tavi

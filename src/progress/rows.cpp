@@ -18,7 +18,8 @@ std::vector<ProgressRow> readRows(const Connection& connection, const std::strin
     const Statement statement = prepare(connection, query);
     std::vector<ProgressRow> rows;
     while (step(statement))
-        rows.push_back({.access = equalsOne(statement, 2)});
+        rows.push_back(
+            {.tile = sqlite3_column_int(statement.get(), 0), .access = equalsOne(statement, 2)});
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tavi {
 
 /// The row of the progress database that a win opens.
@@ -12,5 +14,8 @@ struct UnlockTarget {
 
     bool operator==(const UnlockTarget&) const = default;
 };
+
+/// What the win opens, as a player reads it: "stage 1.2" or "world 2".
+std::string nameOf(const UnlockTarget& win);
 
 } // namespace tavi

@@ -22,23 +22,18 @@ namespace {
 /// at it, as another copy of the game does, is gone well within that.
 constexpr auto othersPatienceAtQuit = 250ms;
 
-/// How long a quit lets our own writing go on: the write under way and the wins kept behind it. A
-/// commit takes about four syncs, and a slow card a second for each: a few kept wins and a first
-/// copy fit with room to spare, and a shutdown waits 90 s before it kills what is left.
-constexpr auto ownWritingAtQuit = 30s;
-
-std::string nameOf(const UnlockTarget& win) {
-    const std::string world = std::to_string(win.world);
-    return win.table == UnlockTarget::Table::niveaux
-               ? "world " + world
-               : "stage " + world + "." + std::to_string(win.stage);
-}
+/// How long a quit lets our own writing go on: the first copy, the write under way and the wins
+/// kept behind it. On an exFAT drive through FUSE a commit took about 16 writes, and on a device
+/// that took 2 s a write the first copy took 18 to 20 s and a first start with one win ended after
+/// 26 to 30 s, which half a minute would cut short. This leaves room for that and a win more, and a
+/// shutdown waits 90 s before it kills what is left.
+constexpr auto ownWritingAtQuit = 45s;
 
 } // namespace
 
 Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
     : context(given), lang(std::move(languageCode)), myScaleX(scaleFactor(given.display.size)),
-      myScaleY(myScaleX), progress(given.storageDirectory, given.log),
+      myScaleY(myScaleX), progress(given.findStorage, given.log),
       bundles_(makeBundles(given)), imgCredits{.fond{given.media, "credits/fond.png"},
                                                .btnBack{given.media, "menu/boutonBack.png"},
                                                .logo{given.media, "credits/logo.png"}},

@@ -6,7 +6,7 @@
 namespace tavi {
 
 /// Whether `holds()` comes true within about five seconds, for what another thread does in its own
-/// time, such as the writer of the progress file. Asks again every 10 ms.
+/// time, such as the progress file's thread. Asks again every 10 ms.
 template <typename Condition>
 bool eventually(Condition holds) {
     for (int tries = 0; tries < 500; ++tries) {

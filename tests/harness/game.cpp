@@ -38,7 +38,7 @@ void Game::restart() {
 
 std::string Game::sql(const std::string& statements) const {
     sqlite3* handle = nullptr;
-    sqlite3_open((context.storageDirectory / "tavizupook.sqlite").c_str(), &handle);
+    sqlite3_open((storageFolder / "tavizupook.sqlite").c_str(), &handle);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(handle, sqlite3_close);
     // As another program would, it waits for a commit of the game's that is under way.
     sqlite3_busy_timeout(handle, 5000);

@@ -17,7 +17,7 @@ Rig::Rig(Size screen)
                            .loudspeaker = sounds,
                            .media = media,
                            .applicationDirectory = applicationDirectory(),
-                           .storageDirectory = storage.path(),
+                           .findStorage = [this] { return storageFolder; },
                            .log =
                                [this](const std::string& line) {
                                    const std::scoped_lock lock(logLock_);

@@ -43,6 +43,8 @@ public:
     const double scale;
     const Size canvas; ///< The whole screen, in design units.
     TemporaryFolder storage;
+    /// Where the game finds its storage; empty for none. Change it only while no game runs.
+    std::filesystem::path storageFolder = storage.path();
     Clock clock;
     Display display;
     Recorder sounds{clock};

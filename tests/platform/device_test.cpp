@@ -48,7 +48,7 @@ TEST(Device, KeepsProgressUnderAnAbsoluteDataHomeOnly) {
     };
     for (const auto& each : cases) {
         each.dataHome ? setenv("XDG_DATA_HOME", each.dataHome, 1) : unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(storageDirectory(), each.storage) << (each.dataHome ? each.dataHome : "unset");
+        EXPECT_EQ(storageFinder()(), each.storage) << (each.dataHome ? each.dataHome : "unset");
         EXPECT_TRUE(is_directory(each.storage));
     }
     std::filesystem::current_path(started);

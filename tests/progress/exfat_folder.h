@@ -20,16 +20,37 @@ public:
     ExfatFolder(const ExfatFolder&) = delete;
     ExfatFolder& operator=(const ExfatFolder&) = delete;
     ~ExfatFolder() {
+        if (stopped_)
+            answer();
         std::system(("umount " + mount_.string() + "; losetup --detach " + loop_).c_str());
     }
 
     const std::filesystem::path& path() const { return mount_; }
 
+    /// Stops the drive's own daemon, as a hung drive stands still: every call on the mount then
+    /// waits in the kernel, until `answer`. Only that daemon, found by its device.
+    void stopAnswering() {
+        run("kill -STOP " + daemon());
+        stopped_ = true;
+    }
+    void answer() {
+        run("kill -CONT " + daemon());
+        stopped_ = false;
+    }
+
 private:
+    /// The process whose first argument is the loop device.
+    std::string daemon() const {
+        return output("for each in /proc/[0-9]*; do tr '\\0' ' ' <$each/cmdline 2>/dev/null | "
+                      "grep -q '^[^ ]* " +
+                      loop_ + " ' && basename $each; done");
+    }
+
     TemporaryFolder work_;
     std::string image_ = (work_.path() / "image").string();
     std::string loop_;
     std::filesystem::path mount_;
+    bool stopped_ = false;
 };
 
 } // namespace tavi

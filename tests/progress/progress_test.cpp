@@ -1,5 +1,6 @@
 #include "harness/eventually.h"
 #include "harness/matchers.h"
+#include "platform/device.h"
 #include "progress/exfat_folder.h"
 #include "progress/holding_program.h"
 #include "progress/progress.h"
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace tavi {
@@ -27,6 +29,11 @@ void execute(const fs::path& file, const std::string& sql) {
     sqlite3_close(handle);
     if (status != SQLITE_OK)
         throw std::runtime_error(sql);
+}
+
+/// What finds that folder.
+FindFolder at(const fs::path& folder) {
+    return [folder] { return folder; };
 }
 
 /// A digit for each row: 1 where it is open.
@@ -67,7 +74,7 @@ struct ProgressFile : testing::Test {
     }
     /// What a later start would read of the first world.
     std::string inTheFile(const fs::path& folder) const {
-        Progress later(folder, rig.context.log);
+        Progress later(at(folder), rig.context.log);
         return readAgain(later);
     }
     std::string inTheFile() const { return inTheFile(rig.storage.path()); }
@@ -78,7 +85,7 @@ struct ProgressFile : testing::Test {
 
     Rig rig;
     fs::path file = rig.storage.path() / "tavizupook.sqlite";
-    Progress progress{rig.storage.path(), rig.context.log};
+    Progress progress{at(rig.storage.path()), rig.context.log};
 };
 
 TEST_F(ProgressFile, IsSeededOnceAndThenKept) {
@@ -114,6 +121,8 @@ TEST_F(ProgressFile, IsNeverReplacedEvenWhenDamaged) {
     EXPECT_THAT(progress.stages(1), IsEmpty());
     win(2);
     EXPECT_TRUE(rig.logged("file is not a database"));
+    EXPECT_TRUE(rig.logged(file.string() + " is damaged: every stage is open, and no progress is "
+                                           "kept, until it is deleted"));
     EXPECT_EQ(fs::file_size(file), 14);
 }
 
@@ -123,7 +132,7 @@ TEST_F(ProgressFile, IsNotLeftHalfWrittenOnAFullDisk) {
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &room);
         // Its thread starts in this process, which alone has the limit.
-        Progress limited(rig.storage.path(), rig.context.log);
+        Progress limited(at(rig.storage.path()), rig.context.log);
         seed(limited);
         _exit(rig.logged("Db created"));
     };
@@ -144,7 +153,7 @@ TEST_F(ProgressFile, ThatCannotBeWrittenLocksNothing) {
             constexpr uid_t nobody = 65534; // Root could write to it all the same.
             if (getuid() == 0 && setuid(nobody) != 0)
                 _exit(1);
-            Progress player(rig.storage.path(), rig.context.log);
+            Progress player(at(rig.storage.path()), rig.context.log);
             _exit(access(file.c_str(), R_OK) != 0 || !readAgain(player).empty() ? 2 : 0);
         };
         EXPECT_EXIT(readAsPlayer(), testing::ExitedWithCode(0), "") << std::oct << each.folder;
@@ -183,7 +192,7 @@ TEST_F(ProgressFile, KeepsAWinWhileAnotherProcessReads) {
     EXPECT_EQ(locks(progress.stages(2)), "100000000");
     EXPECT_EQ(locks(progress.worlds()), "110000000");
     const auto later = [this] {
-        Progress start(rig.storage.path(), rig.context.log);
+        Progress start(at(rig.storage.path()), rig.context.log);
         const std::string stages = readAgain(start);
         return stages + locks(start.worlds());
     };
@@ -247,7 +256,7 @@ TEST_F(ProgressFile, IsNotCopiedWhereSQLiteCannotOpenIt) {
         ASSERT_EQ(folder.string().size(), wanted);
         fs::create_directories(folder);
         rig.log.clear();
-        Progress deep(folder, rig.context.log);
+        Progress deep(at(folder), rig.context.log);
         seed(deep);
         if (over) {
             EXPECT_THAT(rig.log, ElementsAre(HasSubstr("longer than")));
@@ -290,7 +299,7 @@ bool killAt(int moment, const std::function<void()>& work) {
 
 void killAtEveryMomentOfTheFirstCopy(const Rig& rig, const fs::path& folder, int& moments) {
     const auto start = [&] {
-        Progress progress(folder, rig.context.log);
+        Progress progress(at(folder), rig.context.log);
         progress.seeDbCreated(rig.context.applicationDirectory);
         settle(progress);
         return locks(progress.stages(6));
@@ -314,7 +323,7 @@ struct ProgressOnExfat : ProgressFile {
 };
 
 TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
-    Progress onDrive(drive.path(), rig.context.log);
+    Progress onDrive(at(drive.path()), rig.context.log);
     seed(onDrive);
     onDrive.unlock(stage(2));
     onDrive.writeUnwritten(writesOver, writesOver);
@@ -330,10 +339,42 @@ TEST_F(ProgressOnExfat, IsCopiedOnceAndKeptEvenWhenKilled) {
     EXPECT_GT(moments, 20);
 }
 
+TEST_F(ProgressOnExfat, AQuitSaysWhatTheFileKeepsWhileTheDriveStandsStill) {
+    std::optional<Progress> onDrive(std::in_place, at(drive.path()), rig.context.log);
+    seed(*onDrive);
+    drive.stopAnswering();
+    onDrive->unlock(stage(2));
+    EXPECT_THAT(onDrive->writeUnwritten(250ms, 300ms), ElementsAre(stage(2)));
+    // The commit goes on once the drive answers again, after the quit has said it lost the win.
+    drive.answer();
+    onDrive.reset();
+    EXPECT_EQ(inTheFile(drive.path()), "100000000");
+}
+
+TEST_F(ProgressOnExfat, NothingButTheFileThreadWaitsForADriveThatNeverAnswers) {
+    drive.stopAnswering();
+    setenv("XDG_DATA_HOME", drive.path().c_str(), 1);
+    const auto before = std::chrono::steady_clock::now();
+    {
+        // The folder is made on the file's thread, which stands still at once.
+        std::optional<Progress> onDrive(std::in_place, storageFinder(), rig.context.log);
+        onDrive->seeDbCreated(rig.context.applicationDirectory);
+        EXPECT_EQ(locks(onDrive->stages(1)), "000000000");
+        EXPECT_THAT(onDrive->writeUnwritten(250ms, writesOver), IsEmpty()) << "nothing to write";
+        onDrive->unlock(stage(2));
+        EXPECT_THAT(onDrive->writeUnwritten(250ms, 300ms), ElementsAre(stage(2)));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+        // It ends once the drive answers, as a quit's cutoff would end it.
+        drive.answer();
+    }
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(fs::is_directory(drive.path() / "tavizupo"));
+}
+
 TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
-    // The writer's thread is started in the process that is killed, as the game's is.
+    // The file's thread is started in the process that is killed, as the game's is.
     const auto winInAnotherProcess = [this] {
-        Progress game(rig.storage.path(), rig.context.log);
+        Progress game(at(rig.storage.path()), rig.context.log);
         game.unlock(stage(3));
         game.writeUnwritten(writesOver, writesOver);
     };
@@ -355,11 +396,11 @@ TEST_F(ProgressFile, SurvivesAKillAtEveryMomentOfAWrite) {
 }
 
 /// The progress file's thread, beside the frame's.
-struct ProgressWriter : ProgressFile {
+struct ProgressThread : ProgressFile {
     using Clock = std::chrono::steady_clock;
 };
 
-TEST_F(ProgressWriter, NoReadWaitsWhileAnotherProgramWrites) {
+TEST_F(ProgressThread, NoReadWaitsWhileAnotherProgramWrites) {
     seed();
     win(3);
     std::optional<HoldingProgram> writer(std::in_place, file, HoldingProgram::Hold::toWrite);
@@ -380,10 +421,10 @@ TEST_F(ProgressWriter, NoReadWaitsWhileAnotherProgramWrites) {
     EXPECT_EQ(inTheFile(), "111000000") << "the kept win went in before the read";
 }
 
-TEST_F(ProgressWriter, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
+TEST_F(ProgressThread, LocksEveryRowUntilTheFileHasBeenRead) {
     seed();
     win(3);
-    Progress later(rig.storage.path(), rig.context.log);
+    Progress later(at(rig.storage.path()), rig.context.log);
     {
         const HoldingProgram writer(file, HoldingProgram::Hold::toWrite);
         seed(later);
@@ -395,15 +436,18 @@ TEST_F(ProgressWriter, LocksEveryStageButTheFirstUntilTheFileHasBeenRead) {
     EXPECT_EQ(readAgain(later), "101010000");
 }
 
-TEST_F(ProgressWriter, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatItLost) {
+TEST_F(ProgressThread, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatItLost) {
     seed();
     HoldingProgram reader(file);
     progress.unlock(stage(2));
+    // The win's own pass waits for the reader to let go: the quit's wait takes that in.
+    ASSERT_TRUE(eventually([&] { return fs::exists(file.string() + "-journal"); }));
     const auto before = Clock::now();
     EXPECT_THAT(progress.writeUnwritten(250ms, writesOver), ElementsAre(stage(2)));
-    // The reader holds the file for as long as the test likes.
+    // The reader holds the file for as long as the test likes. Waiting for the pass under way and
+    // then a quarter of a second more would take 350 ms.
     EXPECT_GE(Clock::now() - before, 250ms);
-    EXPECT_LT(Clock::now() - before, 1s);
+    EXPECT_LT(Clock::now() - before, 320ms);
     EXPECT_EQ(inTheFile(), "100000000");
     EXPECT_EQ(locks(progress.stages(1)), "110000000") << "the win still counts";
 
@@ -412,7 +456,7 @@ TEST_F(ProgressWriter, AQuitWaitsForAnotherProgramAQuarterOfASecondAndNamesWhatI
     EXPECT_EQ(inTheFile(), "110000000");
 }
 
-TEST_F(ProgressWriter, AQuitWaitsNoLongerThanItsLimit) {
+TEST_F(ProgressThread, AQuitWaitsNoLongerThanItsLimit) {
     seed();
     HoldingProgram reader(file);
     progress.unlock(stage(2));
@@ -422,7 +466,40 @@ TEST_F(ProgressWriter, AQuitWaitsNoLongerThanItsLimit) {
     EXPECT_LT(Clock::now() - before, 2s);
 }
 
-TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
+TEST_F(ProgressThread, AQuitGivesUpOnAReadThatWaitsForAnotherProgram) {
+    seed();
+    const HoldingProgram writer(file, HoldingProgram::Hold::toWrite);
+    progress.unlock(stage(2));
+    ASSERT_TRUE(eventuallyLogged("database is locked"));
+    // A read waits two seconds for a program in the midst of a write. It begins once the pass
+    // before it has glanced at the file, a tenth of a second.
+    progress.reread();
+    std::this_thread::sleep_for(300ms);
+    const auto before = Clock::now();
+    EXPECT_THAT(progress.writeUnwritten(250ms, writesOver), ElementsAre(stage(2)));
+    EXPECT_LT(Clock::now() - before, 1s);
+}
+
+TEST_F(ProgressThread, AWinWhoseRowIsGoneIsRefusedOnceKeptAndNamedAtTheQuit) {
+    seed();
+    execute(file, "DELETE FROM level WHERE id_lev IN (1.02, 1.09); "
+                  "UPDATE level SET access = 1 WHERE id_lev = 1.03");
+    EXPECT_EQ(readAgain(progress), "101000000") << "each tile shows the row of its own stage";
+    const std::string refusal = "the progress file has no row for the win that opens stage 1.";
+    progress.unlock(stage(2));
+    EXPECT_THAT(progress.writeUnwritten(writesOver, writesOver), ElementsAre(stage(2)));
+    EXPECT_TRUE(rig.logged(refusal + "2"));
+    // Later passes, and a later win that fails too, say nothing more of it.
+    progress.unlock(stage(9));
+    win(4);
+    EXPECT_EQ(readAgain(progress), "111100001") << "the refused wins still count";
+    EXPECT_THAT(progress.writeUnwritten(writesOver, writesOver), ElementsAre(stage(2), stage(9)));
+    EXPECT_EQ(rig.timesLogged(refusal + "2"), 1);
+    EXPECT_EQ(rig.timesLogged(refusal + "9"), 1);
+    EXPECT_EQ(inTheFile(), "101100000");
+}
+
+TEST_F(ProgressThread, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
     seed();
     execute(file, "CREATE TRIGGER refuse BEFORE UPDATE ON level WHEN old.id_lev = 1.02 "
                   "BEGIN SELECT RAISE(ABORT, 'refused for good'); END");
@@ -436,7 +513,44 @@ TEST_F(ProgressWriter, AWinThatTheFileRefusesHoldsNoLaterOneBack) {
     EXPECT_EQ(rig.timesLogged("refused for good"), 1) << "told once until it changes";
 }
 
-TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
+TEST_F(ProgressThread, AReadThatFailsOnceTheFileWasReadKeepsTheRowsLastKnown) {
+    const SmallDrive drive;
+    const fs::path onDrive = drive.path() / "tavizupook.sqlite", away = drive.path() / "away";
+    std::string before;
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+    } cases[] = {
+        {"copied over, and for a moment its first 4 KiB alone",
+         [&] {
+             std::ostringstream copy;
+             copy << std::ifstream(onDrive, std::ios::binary).rdbuf();
+             before = copy.str();
+             fs::resize_file(onDrive, 4096);
+         },
+         [&] { std::ofstream(onDrive, std::ios::binary) << before; }},
+        {"on a drive that turned read-only", [&] { drive.writable(false); },
+         [&] { drive.writable(true); }},
+        {"gone for a moment", [&] { fs::rename(onDrive, away); },
+         [&] { fs::rename(away, onDrive); }},
+    };
+    for (const auto& each : cases) {
+        fs::remove(onDrive);
+        Progress game(at(drive.path()), rig.context.log);
+        seed(game);
+        game.unlock(stage(3));
+        game.writeUnwritten(writesOver, writesOver);
+        each.spoil();
+        game.unlock(stage(5));
+        EXPECT_EQ(readAgain(game), "101010000") << each.what;
+        EXPECT_EQ(locks(game.worlds()), "100000000") << each.what;
+        each.mend();
+        EXPECT_EQ(readAgain(game), "101010000") << each.what;
+        EXPECT_EQ(inTheFile(drive.path()), "101010000") << each.what << ": the kept win went in";
+    }
+}
+
+TEST_F(ProgressThread, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsIntoIt) {
     SmallDrive drive;
     drive.fill();
     const auto files = [&] {
@@ -446,7 +560,7 @@ TEST_F(ProgressWriter, MakesTheFirstCopyOnceThereIsRoomAndWritesTheSessionsWinsI
                 names.push_back(entry.path().filename());
         return names;
     };
-    Progress onDrive(drive.path(), rig.context.log);
+    Progress onDrive(at(drive.path()), rig.context.log);
     seed(onDrive);
     EXPECT_THAT(rig.log, ElementsAre(HasSubstr("No space left on device")));
     onDrive.unlock(stage(2));

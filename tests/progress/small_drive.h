@@ -34,6 +34,11 @@ public:
         close(file);
     }
     void empty() const { std::filesystem::remove(filler()); }
+    /// As a drive that a player's file manager or a fault turns read-only, which no rights of
+    /// root's own can write past.
+    void writable(bool yes) const {
+        run("mount -o remount," + std::string(yes ? "rw " : "ro ") + mount_.string());
+    }
 
 private:
     std::filesystem::path filler() const { return mount_ / "filler"; }

@@ -30,18 +30,22 @@ std::string openStages(const std::string& change) {
     return open;
 }
 
-TEST(Selection, TilesFollowTheRowsInTheirOrder) {
+TEST(Selection, EachTileFollowsTheRowOfItsOwnStage) {
     // Without a column type, a text stays a text.
     const std::string untyped =
         "DROP TABLE level; CREATE TABLE level (id_lev, id_niv, won, access);"
         "INSERT INTO level SELECT column1, 1, 0, column2 FROM (VALUES ";
     const std::pair<std::string, std::string> cases[] = {
         {"", "1"},
-        {untyped + "(9, 1), (1, 0), (2, '1'), (3, 1.0), (4, NULL), (5, 2), (6, ''), (7, '1st'), "
-                   "(8, '1.0'), (10, 0))",
+        {untyped + "(1.09, 1), (1.01, 0), (1.02, '1'), (1.03, 1.0), (1.04, NULL), (1.05, 2), "
+                   "(1.06, ''), (1.07, '1st'), (1.08, '1.0'), (1.1, 1))",
          "12389"},
-        {"DELETE FROM level WHERE id_lev > 1.05", "16789"},
-        {"DROP TABLE level", "123456789"},
+        // A tile whose row is gone is locked, and the rows after it stay on their own tiles.
+        {"DELETE FROM level WHERE id_lev > 1.05 OR id_lev = 1.02;"
+         "UPDATE level SET access = 1 WHERE id_lev = 1.03",
+         "13"},
+        // Read before, the file keeps what it last said while it cannot be read.
+        {"DROP TABLE level", "1"},
     };
     for (const auto& [change, open] : cases)
         EXPECT_EQ(openStages(change), open) << change;
@@ -75,7 +79,7 @@ TEST(Selection, ShowsAtOnceWhatWasLastKnownAndThenWhatTheFileSays) {
     game.tapPlay();
     // Another program in the midst of a write, which keeps every read out.
     sqlite3* other = nullptr;
-    sqlite3_open((game.context.storageDirectory / "tavizupook.sqlite").c_str(), &other);
+    sqlite3_open((game.storageFolder / "tavizupook.sqlite").c_str(), &other);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE level SET access = 1", nullptr, nullptr,
                            nullptr),

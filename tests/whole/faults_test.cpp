@@ -52,7 +52,7 @@ struct Faults : testing::Test, Game {
 
 TEST_F(Faults, NoStorage) {
     for (const fs::path& folder : {fs::path(), progress / "beneath a file"}) {
-        context.storageDirectory = folder;
+        storageFolder = folder;
         expectPlayableWithoutProgress();
     }
 }

@@ -2,10 +2,12 @@
 quit keeps and how long it may take, and screens that never wait for the file. Takes the build
 folder as its argument."""
 
+import os
 import signal
 import sqlite3
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -19,6 +21,8 @@ BUILD = Path(sys.argv.pop(1)).resolve()
 LOST_THE_WIN = "tavizupo: quitting lost the wins that open stage 1.2"
 # Far below the two seconds that a screen once waited for the file, and far above a frame.
 AT_ONCE = 0.75
+# How long a quit lets the game's own writing go on.
+OWN_WRITING = 45
 
 SPLASH = "menu/logoFirst.png", 79, 110.5
 STORY = "story/chateau.png", 42.5, 248
@@ -42,6 +46,39 @@ class SlowSyncs:
 
     def on(self):
         self.switch.touch()
+
+    def off(self):
+        """A sync that has begun stays slow."""
+        self.switch.unlink()
+
+
+class StillDrive:
+    """An exFAT drive through FUSE, as removable drives are mounted, that stops answering as a hung
+    drive does once `stop` is called: every call on it then waits in the kernel. Needs root."""
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.image, self.path = Path(self.folder.name) / "image", Path(self.folder.name) / "drive"
+        subprocess.run(["truncate", "-s", "8M", self.image], check=True)
+        subprocess.run(["mkfs.exfat", self.image], check=True, stdout=subprocess.DEVNULL)
+        self.loop = subprocess.run(["losetup", "--find", "--show", self.image], check=True,
+                                   capture_output=True, text=True).stdout.strip()
+        self.path.mkdir()
+        subprocess.run(["mount.exfat-fuse", self.loop, self.path], check=True,
+                       stderr=subprocess.DEVNULL)
+        # The mount's own daemon, by its device: other people's drives may be mounted so too.
+        self.daemon = next(int(line.parent.name) for line in Path("/proc").glob("[0-9]*/cmdline")
+                           if line.read_bytes().split(b"\0")[1:2] == [self.loop.encode()])
+        return self
+
+    def stop(self):
+        os.kill(self.daemon, signal.SIGSTOP)
+
+    def __exit__(self, *_):
+        os.kill(self.daemon, signal.SIGCONT)
+        subprocess.run(["umount", self.path], check=True)
+        subprocess.run(["losetup", "--detach", self.loop], check=True)
+        self.folder.cleanup()
 
 
 class Writer:
@@ -158,7 +195,15 @@ class SlowStorage(unittest.TestCase):
             desktop.open_first_stage()
             with Reader(progress(desktop)):
                 win_first_stage(desktop)
-                status, took = quit_by(game, signal.SIGTERM)
+                # The win's own pass waits for the reader: the quit's quarter of a second takes
+                # that in, where a wait for the pass and then a quarter more took 350 ms.
+                wait_until(journal(desktop).exists, "the win's commit", interval=0.002)
+                quitting = time.monotonic()
+                game.send_signal(signal.SIGTERM)
+                wait_until(lambda: LOST_THE_WIN in desktop.log(), "the lost win", interval=0.002)
+                self.assertLess(since(quitting), 0.32)
+                status = game.wait(PATIENCE)
+                took = since(quitting)
             told = [line for line in desktop.log() if "1.2" in line or "quitting" in line]
             self.assertEqual(told, [LOST_THE_WIN])
             self.assertEqual(status, 1)
@@ -167,14 +212,47 @@ class SlowStorage(unittest.TestCase):
             self.assertLess(took, 1.25)
             self.assertEqual(access(desktop, 1.02), 0)
 
-    def test_a_quit_gives_up_on_a_disk_that_stops_answering_after_half_a_minute(self):
+    def test_a_quit_gives_up_on_a_disk_that_stops_answering_at_its_limit(self):
         with Desktop(BUILD, 640, 960) as desktop:
             game, _ = win_on_slow_syncs(desktop, 600)
             status, took = quit_by(game, signal.SIGTERM)
-            self.assertGreaterEqual(took, 30)
-            self.assertLess(took, 33)
+            self.assertGreaterEqual(took, OWN_WRITING)
+            self.assertLess(took, OWN_WRITING + 3)
             self.assertEqual(status, 1)
             self.assertIn(LOST_THE_WIN, desktop.log())
+
+    def test_a_commit_that_ends_just_past_the_limit_is_reported_lost_and_stays_lost(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            # The commit's first sync ends a moment after the quit's limit, and the rest are quick.
+            game, syncs = win_on_slow_syncs(desktop, OWN_WRITING + 0.3)
+            wait_until(journal(desktop).exists, "the win's commit", interval=0.005)
+            quitting = time.monotonic()
+            game.send_signal(signal.SIGTERM)
+            time.sleep(0.5)
+            syncs.off()
+            status = game.wait(PATIENCE)
+            self.assertLess(since(quitting), OWN_WRITING + 1.5)
+            self.assertEqual(status, 1)
+            self.assertIn(LOST_THE_WIN, desktop.log())
+            self.assertEqual(access(desktop, 1.02), 0, "the file took the win that was named lost")
+
+    def test_a_drive_that_never_answers_holds_up_no_frame_and_no_quit(self):
+        # The game is gone before the drive.
+        with StillDrive() as drive, Desktop(BUILD, 640, 960) as desktop:
+            drive.stop()
+            started = time.monotonic()
+            game = desktop.start(XDG_DATA_HOME=str(drive.path))
+            desktop.wait_for(*SPLASH)
+            self.assertLess(since(started), AT_ONCE, "the first frame waited for the drive")
+            desktop.skip_story()
+            self.assertLess(tap_to_screen(desktop, 150, 197, WORLD_SELECT), AT_ONCE)
+            quitting = time.monotonic()
+            desktop.close_window()
+            wait_until(lambda: not shown(desktop), "the window to go")
+            self.assertLess(since(quitting), AT_ONCE)
+            # Nothing was won, so nothing is lost: the thread that waits for the drive is cut off.
+            self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
+            self.assertLess(since(quitting), 1.5)
 
     def test_a_sound_server_that_freezes_holds_the_quit_up_half_a_second_at_most(self):
         with SoundServer() as sound, Desktop(BUILD, 640, 960) as desktop:

@@ -32,7 +32,7 @@ struct UnsavedWins : testing::Test, Game {
     int openStages() const { return count("menu/stages1.png"); }
     /// A digit for each stage of the first world: 1 where the file has it open.
     std::string inTheFile() const { return sql(firstWorld); }
-    std::filesystem::path file() const { return context.storageDirectory / "tavizupook.sqlite"; }
+    std::filesystem::path file() const { return storageFolder / "tavizupook.sqlite"; }
     /// Until the line has been logged that many times, or for some seconds: the progress file is
     /// written on a thread of its own.
     bool loggedTimes(std::string_view line, int times) const {
@@ -73,7 +73,7 @@ TEST_F(UnsavedWins, AreKeptWhileAnotherProgramReadsTheFile) {
 
 struct OnAFullDisk : UnsavedWins {
     OnAFullDisk() {
-        context.storageDirectory = drive.path();
+        storageFolder = drive.path();
         restart();
         drive.fill();
     }
@@ -118,7 +118,7 @@ TEST_F(OnAFullDisk, AQuitWritesWhatThereIsRoomForAndAStartReadsOnlyTheFile) {
 struct FirstStartOnAFullDisk : UnsavedWins {
     FirstStartOnAFullDisk() {
         drive.fill();
-        context.storageDirectory = drive.path();
+        storageFolder = drive.path();
         restart();
     }
 
