@@ -23,10 +23,11 @@ std::vector<std::string> selectionQueries() {
 
 } // namespace
 
-Progress::Progress(const std::filesystem::path& storageDirectory, Log log)
+Progress::Progress(const std::filesystem::path& storageDirectory, Log log,
+                   std::function<void()> readDone)
     // An empty name when there is no storage.
     : writer_(storageDirectory.empty() ? "" : storageDirectory / "tavizupook.sqlite",
-              std::move(log), selectionQueries()) {}
+              std::move(log), selectionQueries(), std::move(readDone)) {}
 
 void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) {
     writer_.start(applicationDirectory / "./db/tavizupo.sqlite");

@@ -18,7 +18,10 @@ namespace tavi {
 /// quitting. The log may be called from that thread.
 class Progress {
 public:
-    Progress(const std::filesystem::path& storageDirectory, Log log);
+    /// `readDone` runs on that thread each time a read that was asked for is over, its rows ready
+    /// to be shown and `reading()` no longer waiting for it. It must not call back into Progress.
+    Progress(const std::filesystem::path& storageDirectory, Log log,
+             std::function<void()> readDone = {});
 
     /// Has the shipped seed copied into storage, unless a copy is there already, and what killed
     /// first copies left cleared away; then has every selection screen's rows read. When the copy

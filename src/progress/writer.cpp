@@ -42,9 +42,10 @@ bool held(const Connection& connection) {
 
 } // namespace
 
-Writer::Writer(std::filesystem::path file, Log log, std::vector<std::string> queries)
+Writer::Writer(std::filesystem::path file, Log log, std::vector<std::string> queries,
+               std::function<void()> readDone)
     : file_(std::move(file)), log_(std::move(log)), queries_(std::move(queries)),
-      thread_([this] { work(); }) {}
+      readDone_(std::move(readDone)), thread_([this] { work(); }) {}
 
 Writer::~Writer() {
     {
@@ -130,6 +131,7 @@ void Writer::work() {
         });
         if (stopping_)
             return;
+        const std::uint64_t readsBefore = readsDone_;
         if (std::optional<std::filesystem::path> seed = std::exchange(starting_, std::nullopt)) {
             lock.unlock();
             if (firstCopy(*seed))
@@ -157,6 +159,9 @@ void Writer::work() {
             readsDone_ = asked;
             changed_.notify_all();
         }
+        // Under the lock, so that whoever sees the read done has been told too.
+        if (readsDone_ != readsBefore && readDone_)
+            readDone_();
     }
 }
 

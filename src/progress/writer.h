@@ -23,8 +23,11 @@ using Answers = std::map<std::string, std::vector<ProgressRow>>;
 /// until the file has taken it, and every pass offers the file all that are kept.
 class Writer {
 public:
-    /// `queries` are those that a selection screen may read.
-    Writer(std::filesystem::path file, Log log, std::vector<std::string> queries);
+    /// `queries` are those that a selection screen may read. `readDone` runs on the writer's
+    /// thread, with its lock held, each time a read that was asked for is over and its rows are
+    /// stored.
+    Writer(std::filesystem::path file, Log log, std::vector<std::string> queries,
+           std::function<void()> readDone);
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     /// Lets the write under way end, but starts no other.
@@ -91,6 +94,7 @@ private:
     const std::filesystem::path file_;
     const Log log_;
     const std::vector<std::string> queries_;
+    const std::function<void()> readDone_;
 
     mutable std::mutex lock_;
     std::condition_variable changed_;

@@ -13,7 +13,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
-from surroundings import Reader, SoundServer, frame, room, shown
+from surroundings import Reader, SoundServer, frame, room, shown, still
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 LOST_THE_WIN = "tavizupo: quitting lost the wins that open stage 1.2"
@@ -215,6 +215,32 @@ class SlowStorage(unittest.TestCase):
             desktop.close_window()
             self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
             self.assertEqual(access(desktop, 1.02), 1)
+
+    def test_a_selection_screen_sleeps_while_its_read_waits_and_shows_what_it_gives(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            desktop.click(150, 197)
+            desktop.wait_for(*WORLD_SELECT)
+            wait_until(lambda: still(game), "world select to be still")
+            other = sqlite3.connect(progress(desktop), isolation_level=None)
+            other.execute("BEGIN EXCLUSIVE")
+            other.execute("UPDATE level SET access = 1")
+            held = time.monotonic()
+            desktop.click(69, 109)
+            desktop.wait_for(*STAGE_SELECT)
+            # Long before the read gives up on the other program, at two seconds.
+            slept = False
+            while not slept and since(held) < 1.5:
+                slept = still(game)
+            self.assertTrue(slept, "the screen watched every frame for its read")
+            self.assertTrue(desktop.showing(LOCKED, 130, 70, 50)(), "stage 1.2 shows open")
+            other.execute("COMMIT")
+            other.close()
+            # With no tap: the read itself wakes the screen.
+            desktop.wait_for(OPEN, 130, 70, 50)
+            desktop.close_window()
+            self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
 
     def test_a_start_after_a_kill_in_mid_commit_rolls_back_without_holding_up_a_screen(self):
         with Desktop(BUILD, 640, 960) as desktop:
