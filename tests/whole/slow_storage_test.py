@@ -91,15 +91,21 @@ def win_first_stage(desktop):
     desktop.wait_for("stage/perfect.png", 76.5, 223)
 
 
-def win_on_slow_syncs(desktop, seconds, framed=False):
-    """Starts the game and wins stage 1.1, with every sync `seconds` slower once the stage has
-    started. Gives the game and its syncs."""
+def stage_on_slow_syncs(desktop, seconds, framed=False):
+    """Starts the game and opens stage 1.1, with every sync `seconds` slower from then on. Gives
+    the game and its syncs."""
     syncs = SlowSyncs(desktop, seconds)
     game = desktop.start(**syncs.environment)
     if framed:
         follow_the_frame(desktop)
     desktop.open_first_stage()
     syncs.on()
+    return game, syncs
+
+
+def win_on_slow_syncs(desktop, seconds, framed=False):
+    """As stage_on_slow_syncs, and wins the stage."""
+    game, syncs = stage_on_slow_syncs(desktop, seconds, framed)
     win_first_stage(desktop)
     return game, syncs
 
@@ -244,9 +250,10 @@ class SlowStorage(unittest.TestCase):
 
     def test_a_start_after_a_kill_in_mid_commit_rolls_back_without_holding_up_a_screen(self):
         with Desktop(BUILD, 640, 960) as desktop:
-            game, syncs = win_on_slow_syncs(desktop, 0.5)
-            # Its header is written a second after the journal appears, and the commit's last
-            # sync ends a second later.
+            game, syncs = stage_on_slow_syncs(desktop, 0.5)
+            desktop.drive_up(3)
+            # It begins as the animal goes free. Its header is written a second after the journal
+            # appears, and the commit's last sync ends a second later.
             wait_until(journal(desktop).exists, "the win's commit")
             time.sleep(1.5)
             game.kill()
