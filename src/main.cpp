@@ -58,7 +58,8 @@ int play(Loudspeaker& loudspeaker, const Cutoff& cutoff) {
                           .applicationDirectory = applicationDirectory(),
                           .findStorage = storageFinder(),
                           .log = writeDebugLine,
-                          .openLink = openInBrowser};
+                          .openLink = openInBrowser,
+                          .wake = wakeWindow};
     Tavizupolite shell(context, languageCode());
 
     const auto now = std::chrono::steady_clock::now;
@@ -77,6 +78,9 @@ int play(Loudspeaker& loudspeaker, const Cutoff& cutoff) {
                 break;
             case Input::Kind::deactivate:
                 shell.handleDeactivate();
+                break;
+            case Input::Kind::wake:
+                clock.wake();
                 break;
             case Input::Kind::quit:
                 // The player, a window manager and a shutdown see the game end at once, while a

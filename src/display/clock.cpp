@@ -8,6 +8,7 @@ void Clock::advance() {
     ++now_;
     runDue(Job::Kind::perFrame);
     runDue(Job::Kind::timed);
+    runDue(Job::Kind::woken);
     std::erase_if(jobs_, [](const auto& job) { return job->over; });
 }
 
@@ -17,7 +18,7 @@ void Clock::runDue(Job::Kind kind) {
         Job& job = *jobs_[i];
         if (job.over || job.kind != kind || job.due > now_)
             continue;
-        job.due += job.period;
+        job.due = job.kind == Job::Kind::woken ? never : job.due + job.period;
         if (!job.run())
             job.over = true;
     }
@@ -26,9 +27,15 @@ void Clock::runDue(Job::Kind kind) {
 std::optional<Frames> Clock::untilNextWork() const {
     std::optional<Frames> soonest;
     for (const auto& job : jobs_)
-        if (!job->over)
+        if (!job->over && job->due != never)
             soonest = std::min(soonest.value_or(Frames::max()), job->due - now_);
     return soonest;
+}
+
+void Clock::wake() {
+    for (const auto& job : jobs_)
+        if (job->kind == Job::Kind::woken && job->due == never)
+            job->due = now_ + Frames{1};
 }
 
 } // namespace tavi

@@ -21,8 +21,11 @@ public:
     void advance();
 
     Frames now() const { return now_; }
-    /// The frames that can pass before there is work; nothing when none is pending.
+    /// The frames that can pass before there is work; nothing when none is pending. Work that waits
+    /// for a wake is none until it is woken.
     std::optional<Frames> untilNextWork() const;
+    /// News from outside the game's time has come: what waits for it runs in the next frame.
+    void wake();
     std::size_t jobCount() const { return jobs_.size(); }
 
 private:
@@ -30,13 +33,16 @@ private:
     friend class Task;
 
     struct Job {
-        enum class Kind { perFrame, timed };
+        enum class Kind { perFrame, timed, woken };
 
         Kind kind;
         Frames period, due;
         std::function<bool()> run; ///< Says whether to run again.
         bool over = false;
     };
+
+    /// When a job that waits for a wake is due until it is woken.
+    static constexpr Frames never = Frames::max();
 
     void runDue(Job::Kind kind);
 

@@ -24,6 +24,8 @@ struct Context {
     /// Called from the thread that writes the progress file as well.
     std::function<void(const std::string& line)> log;
     std::function<void(const std::string& address)> openLink;
+    /// Wakes the clock, from any thread: what waits for a wake runs in the next frame.
+    std::function<void()> wake;
 };
 
 } // namespace tavi

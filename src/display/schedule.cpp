@@ -9,6 +9,11 @@ bool Task::pending() const {
     return job && !job->over;
 }
 
+bool Task::runsByItself() const {
+    const auto job = job_.lock();
+    return job && !job->over && job->kind != Clock::Job::Kind::woken;
+}
+
 void Task::cancel() {
     if (const auto job = job_.lock())
         job->over = true;
@@ -33,6 +38,10 @@ Task Schedule::eachFrame(Step step) {
     return add(Clock::Job::Kind::perFrame, Frames{1}, std::move(step));
 }
 
+Task Schedule::whenWoken(Step step) {
+    return add(Clock::Job::Kind::woken, Frames{0}, std::move(step));
+}
+
 Task Schedule::effect(const Item& item, std::string_view routine, Step step) {
     Task& task = effects_[{&item, routine}];
     if (!task.pending())
@@ -41,7 +50,7 @@ Task Schedule::effect(const Item& item, std::string_view routine, Step step) {
 }
 
 bool Schedule::pending() const {
-    return std::ranges::any_of(tasks_, &Task::pending);
+    return std::ranges::any_of(tasks_, &Task::runsByItself);
 }
 
 void Schedule::cancelAll() {
@@ -50,8 +59,9 @@ void Schedule::cancelAll() {
 
 Task Schedule::add(Clock::Job::Kind kind, Frames period, Step run) {
     std::erase_if(tasks_, [](const Task& task) { return !task.pending(); });
-    clock_.jobs_.push_back(std::make_shared<Clock::Job>(
-        Clock::Job{kind, period, clock_.now() + period, std::move(run)}));
+    const Frames due = kind == Clock::Job::Kind::woken ? Clock::never : clock_.now() + period;
+    clock_.jobs_.push_back(
+        std::make_shared<Clock::Job>(Clock::Job{kind, period, due, std::move(run)}));
     return tasks_.emplace_back(Task{clock_.jobs_.back()});
 }
 

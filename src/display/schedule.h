@@ -19,6 +19,9 @@ public:
 private:
     friend class Schedule;
 
+    /// Pending, and not only waiting for a wake, which may never come.
+    bool runsByItself() const;
+
     explicit Task(std::weak_ptr<Clock::Job> job) : job_(std::move(job)) {}
 
     std::weak_ptr<Clock::Job> job_;
@@ -42,9 +45,13 @@ public:
     Task repeat(std::chrono::milliseconds interval, int count, Notice tick, Notice complete = {});
     /// Steps from the next frame on.
     Task eachFrame(Step step);
+    /// Steps in the frame after each wake of the clock, and keeps no frame coming in between: for
+    /// news from another thread, which wakes the clock through the frame loop.
+    Task whenWoken(Step step);
     /// Like eachFrame, unless `item` already carries the routine of that name.
     Task effect(const Item& item, std::string_view routine, Step step);
 
+    /// Whether work will run without a wake. What waits for one keeps its owner alive for nothing.
     bool pending() const;
     void cancelAll();
 

@@ -108,6 +108,9 @@ void LevelStage::decide(Outcome outcome) {
         asset.channel("channel").stop();
     if (const std::string_view line = logLine(stage, outcome); !line.empty())
         context.log(std::string(line));
+    // The animal is free, and the win is the player's: a quit before it is celebrated keeps it.
+    if (outcome == Outcome::win)
+        setWin();
     schedule.after(resultDelay(stage, outcome),
                    [this, outcome] { outcome == Outcome::win ? winner() : loser(); });
 }

@@ -29,7 +29,6 @@ void LevelStage::winner() {
         timer.add(perfectSprite);
     }
     showPanel(nextSprite, "next");
-    setWin();
 }
 
 void LevelStage::loser() {

@@ -179,9 +179,17 @@ std::optional<Input> Window::nextInput() {
             return Input{Input::Kind::deactivate};
         case SDL_QUIT:
             return Input{Input::Kind::quit};
+        case SDL_USEREVENT:
+            return Input{Input::Kind::wake};
         }
     }
     return std::nullopt;
+}
+
+void wakeWindow() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 Point Window::onScreen(double x, double y) const {

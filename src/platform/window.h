@@ -10,7 +10,7 @@
 namespace tavi {
 
 struct Input {
-    enum class Kind { press, release, deactivate, quit };
+    enum class Kind { press, release, deactivate, quit, wake };
 
     Kind kind;
     Point point = {}; ///< Of a press or release, on the device's screen.
@@ -48,5 +48,8 @@ private:
     Painter painter_;
     bool uncovered_ = false;
 };
+
+/// Ends a window's wait() from any thread, with an input of the kind `wake`.
+void wakeWindow();
 
 } // namespace tavi

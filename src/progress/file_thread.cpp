@@ -56,9 +56,10 @@ std::filesystem::path fileIn(const std::filesystem::path& folder) {
 
 } // namespace
 
-FileThread::FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries)
-    : findFolder_(std::move(findFolder)), log_(std::move(log)), queries_(std::move(queries)),
-      thread_([this] { work(); }) {
+FileThread::FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries,
+                       std::function<void()> readDone)
+    : findFolder_(std::move(findFolder)), log_(std::move(log)), readDone_(std::move(readDone)),
+      queries_(std::move(queries)), thread_([this] { work(); }) {
     // A process forked while the thread starts up might copy a lock that the start holds, as a
     // sanitizer's allocator does, and any thread of its own would then wait for it for ever.
     std::unique_lock lock(lock_);
@@ -188,6 +189,9 @@ void FileThread::work() {
             }
             readsDone_ = asked;
             changed_.notify_all();
+            // Under the lock, so that whoever sees the read done has been told too.
+            if (readDone_)
+                readDone_();
         }
     }
 }

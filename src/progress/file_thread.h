@@ -28,8 +28,11 @@ using FindFolder = std::function<std::filesystem::path()>;
 class FileThread {
 public:
     /// `queries` are those that a selection screen may read. `findFolder` is called on the thread,
-    /// first: finding the folder may make it, on storage that may never answer.
-    FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries);
+    /// first: finding the folder may make it, on storage that may never answer. `readDone` runs on
+    /// the thread, with its lock held, each time a read that was asked for is over and its rows are
+    /// stored.
+    FileThread(FindFolder findFolder, Log log, std::vector<std::string> queries,
+               std::function<void()> readDone);
     FileThread(const FileThread&) = delete;
     FileThread& operator=(const FileThread&) = delete;
     /// Lets the write under way end, but starts no other.
@@ -107,6 +110,7 @@ private:
 
     const FindFolder findFolder_;
     const Log log_;
+    const std::function<void()> readDone_;
     const std::vector<std::string> queries_;
 
     mutable std::mutex lock_;

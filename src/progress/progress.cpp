@@ -26,8 +26,8 @@ std::vector<std::string> selectionQueries() {
 
 } // namespace
 
-Progress::Progress(FindFolder findStorage, Log log)
-    : file_(std::move(findStorage), std::move(log), selectionQueries()) {}
+Progress::Progress(FindFolder findStorage, Log log, std::function<void()> readDone)
+    : file_(std::move(findStorage), std::move(log), selectionQueries(), std::move(readDone)) {}
 
 void Progress::seeDbCreated(const std::filesystem::path& applicationDirectory) {
     file_.start(applicationDirectory / "./db/tavizupo.sqlite");

@@ -19,7 +19,9 @@ namespace tavi {
 class Progress {
 public:
     /// `findStorage` gives the folder of the file, and is called on the file's own thread.
-    Progress(FindFolder findStorage, Log log);
+    /// `readDone` runs on that thread each time a read that was asked for is over, its rows ready
+    /// to be shown and `reading()` no longer waiting for it. It must not call back into Progress.
+    Progress(FindFolder findStorage, Log log, std::function<void()> readDone = {});
 
     /// Has the shipped seed copied into storage, unless a copy is there already, and what killed
     /// first copies left cleared away; then has every selection screen's rows read. When the copy

@@ -27,12 +27,12 @@ void Selection::init() {
 
     showLocks();
     add({grid, titleLevel});
-    // The screen shows what was last known at once, and what the file says as soon as it has.
+    // The screen shows what was last known at once, and what the file says in the frame after its
+    // read: a read that waits for another program or a slow disk costs no frames.
     progress.reread();
-    schedule.eachFrame([this] {
-        const bool more = progress.reading();
+    schedule.whenWoken([this] {
         showLocks();
-        return more;
+        return progress.reading();
     });
 }
 

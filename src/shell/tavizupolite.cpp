@@ -33,7 +33,7 @@ constexpr auto ownWritingAtQuit = 45s;
 
 Tavizupolite::Tavizupolite(const Context& given, std::string languageCode)
     : context(given), lang(std::move(languageCode)), myScaleX(scaleFactor(given.display.size)),
-      myScaleY(myScaleX), progress(given.findStorage, given.log),
+      myScaleY(myScaleX), progress(given.findStorage, given.log, given.wake),
       bundles_(makeBundles(given)), imgCredits{.fond{given.media, "credits/fond.png"},
                                                .btnBack{given.media, "menu/boutonBack.png"},
                                                .logo{given.media, "credits/logo.png"}},

@@ -23,6 +23,28 @@ TEST(Schedule, RunsItsWorkOnTimeAndNeverAfterItIsGone) {
     EXPECT_FALSE(rig.clock.untilNextWork());
 }
 
+TEST(Schedule, RunsWhatWaitsForAWakeInTheFrameAfterEachWakeAndKeepsNoFrameComingMeanwhile) {
+    Rig rig;
+    Schedule schedule(rig.clock);
+    std::vector<std::int64_t> steps;
+    schedule.whenWoken([&] {
+        steps.push_back(rig.clock.now().count());
+        return steps.size() < 2;
+    });
+    EXPECT_FALSE(rig.clock.untilNextWork());
+    EXPECT_FALSE(schedule.pending()) << "a wake may never come, and keeps nothing alive";
+    rig.wait(1s);
+    for (const int frames : {3, 1}) {
+        rig.clock.wake();
+        rig.clock.wake();
+        EXPECT_EQ(rig.clock.untilNextWork(), Frames{1});
+        rig.frames(Frames{frames});
+    }
+    EXPECT_THAT(steps, ElementsAre(61, 64)) << "once for each frame that follows a wake";
+    rig.clock.wake();
+    EXPECT_FALSE(rig.clock.untilNextWork()) << "it said no more";
+}
+
 struct Pace : testing::Test {
     Clock clock;
     Schedule schedule{clock};

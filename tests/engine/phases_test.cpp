@@ -151,5 +151,30 @@ TEST(Results, AWinIsCelebratedAndWritesItsOneRow) {
     }
 }
 
+TEST(Results, AWinIsThePlayersOnceTheAnimalIsFree) {
+    // A quit at either end of the half second between the verdict and the win screen.
+    for (const auto pause : {0ms, 480ms}) {
+        Game game;
+        game.openStage(1, 1);
+        game.sql("UPDATE level SET access = 0");
+        game.waitFor(StagePhase::CommandEntry);
+        game.tapArrows("UUU");
+        game.tapStart();
+        for (const Frames limit = game.clock.now() + 10s; !game.logged("You Win");) {
+            ASSERT_LT(game.clock.now(), limit) << "no verdict";
+            game.frames(Frames{1});
+        }
+        game.wait(pause);
+        ASSERT_EQ(game.phase(), StagePhase::Playback) << pause;
+        ASSERT_FALSE(game.shows("stage/perfect.png"));
+        // Where the onward button is about to come, a tap does nothing yet.
+        game.tap({191, 403});
+        EXPECT_EQ(game.phase(), StagePhase::Playback);
+
+        EXPECT_TRUE(game.shell->handleQuit());
+        EXPECT_EQ(game.sql("SELECT id_lev FROM level WHERE access"), "1.02") << pause;
+    }
+}
+
 } // namespace
 } // namespace tavi

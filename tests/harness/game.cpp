@@ -129,7 +129,7 @@ StagePhase Game::phase() const {
 }
 
 void Game::waitUntil(const std::function<bool()>& done) {
-    for (const Frames limit = clock.now() + 20s; !done(); turnClock())
+    for (const Frames limit = clock.now() + 20s; !done(); frames(Frames{1}))
         if (clock.now() > limit)
             throw std::runtime_error("the stage is stuck");
 }

@@ -11,24 +11,27 @@ namespace tavi {
 
 Rig::Rig(Size screen)
     : scale(scaleFactor(screen)), canvas{screen.width / scale, screen.height / scale},
-      display(screen), context{
-                           .clock = clock,
-                           .display = display,
-                           .loudspeaker = sounds,
-                           .media = media,
-                           .applicationDirectory = applicationDirectory(),
-                           .findStorage = [this] { return storageFolder; },
-                           .log =
-                               [this](const std::string& line) {
-                                   const std::scoped_lock lock(logLock_);
-                                   log.push_back(line);
-                               },
-                           .openLink =
-                               [this](const std::string& address) { links.push_back(address); }} {}
+      display(screen), context{.clock = clock,
+                               .display = display,
+                               .loudspeaker = sounds,
+                               .media = media,
+                               .applicationDirectory = applicationDirectory(),
+                               .findStorage = [this] { return storageFolder; },
+                               .log =
+                                   [this](const std::string& line) {
+                                       const std::scoped_lock lock(logLock_);
+                                       log.push_back(line);
+                                   },
+                               .openLink =
+                                   [this](const std::string& address) { links.push_back(address); },
+                               .wake = [this] { woken_ = true; }} {}
 
 void Rig::frames(Frames count) {
-    for (; count > Frames{0}; --count)
+    for (; count > Frames{0}; --count) {
+        if (woken_.exchange(false))
+            clock.wake();
         turnClock();
+    }
 }
 
 void Rig::tap(Point point) {

@@ -6,6 +6,7 @@
 #include "platform/pictures/embedded_media.h"
 #include "platform/pictures/painter.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace tavi {
@@ -57,6 +58,9 @@ public:
     std::function<void()> turnClock = [this] { clock.advance(); };
 
 private:
+    /// Set by the context's wake, from any thread, and taken by the next frame as the game's loop
+    /// takes the window's.
+    std::atomic<bool> woken_ = false;
     std::optional<Painter> painter_;
     mutable std::mutex logLock_;
 };

@@ -100,6 +100,24 @@ TEST(Window, AFingerCountsOnceAndLosingFocusDeactivates) {
     EXPECT_EQ(window.nextInput().value().kind, Input::Kind::deactivate);
 }
 
+TEST(Window, AWakeFromAnotherThreadEndsItsWaitAsAnInput) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const Device device;
+    Window window;
+    while (window.nextInput()) {
+    }
+    std::thread waker([] {
+        std::this_thread::sleep_for(20ms);
+        wakeWindow();
+    });
+    window.wait(std::nullopt);
+    waker.join();
+    const std::optional<Input> input = window.nextInput();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->kind, Input::Kind::wake);
+    EXPECT_FALSE(window.nextInput());
+}
+
 SDL_Window* onlyWindow() {
     for (Uint32 id = 1; id < 100; ++id)
         if (SDL_Window* window = SDL_GetWindowFromID(id))

@@ -73,26 +73,51 @@ TEST(Selection, WorldsAreReadOnEveryVisitAndOnlySixLeadSomewhere) {
     }
 }
 
-TEST(Selection, ShowsAtOnceWhatWasLastKnownAndThenWhatTheFileSays) {
+TEST(Selection, ShowsWhatWasLastKnownAndSleepsUntilTheFileHasBeenRead) {
     Game game;
     game.skipStory();
     game.tapPlay();
+    game.wait(10s); // until what the story and the menu leave behind is over
+    ASSERT_FALSE(game.clock.untilNextWork());
     // Another program in the midst of a write, which keeps every read out.
     sqlite3* other = nullptr;
     sqlite3_open((game.storageFolder / "tavizupook.sqlite").c_str(), &other);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closed(other, sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE level SET access = 1", nullptr, nullptr,
-                           nullptr),
+    ASSERT_EQ(sqlite3_exec(other,
+                           "BEGIN EXCLUSIVE; UPDATE level SET access = 1;"
+                           "UPDATE niveaux SET access = 1",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
-    game.Rig::tap({69, 109}); // the first world, with no wait for the file
-    EXPECT_TRUE(game.on<Stage>());
+    const auto expectAsleepOnLockedWorlds = [&](const std::string& when) {
+        game.frames(Frames{5});
+        EXPECT_TRUE(game.on<Level>()) << when;
+        EXPECT_EQ(game.count("menu/niveau2off.png"), 1) << when;
+        EXPECT_FALSE(game.clock.untilNextWork())
+            << "a screen that waits for its read sleeps, " << when;
+    };
+    // The first world, with no wait for the file, until its read is under way.
+    const int opened = game.timesLogged("the database opened successfully");
+    game.Rig::tap({69, 109});
+    game.frames(Frames{5});
     EXPECT_EQ(game.count("menu/stages1.png"), 1);
     EXPECT_EQ(game.count("menu/stages1off.png"), 8);
+    ASSERT_TRUE(
+        eventually([&] { return game.timesLogged("the database opened successfully") > opened; }));
+    // Back to world select, whose own read comes after that one.
+    game.Rig::tap({160, 440});
+    expectAsleepOnLockedWorlds("at first");
+    EXPECT_EQ(game.shell->screens().liveCount(), 1U) << "a waiting screen is let go of when left";
+
+    // The first read gives up on the other program after its patience: news, but not the last.
+    ASSERT_TRUE(eventually([&] { return game.logged("database is locked"); }));
+    expectAsleepOnLockedWorlds("once the earlier read gave up");
+    ASSERT_TRUE(game.shell->saved().reading()) << "the later read gave up too";
 
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_TRUE(eventually([&] { return !game.shell->saved().reading(); }));
     game.frames(Frames{1});
-    EXPECT_EQ(game.count("menu/stages1.png"), 9) << "the screen took what the read gave";
+    EXPECT_EQ(game.count("menu/niveau2on.png"), 1) << "the screen took what its read gave";
+    EXPECT_FALSE(game.clock.untilNextWork());
 }
 
 TEST(Selection, TheGridKeepsItsPlaceWhileTheRestFollowsTheScreen) {

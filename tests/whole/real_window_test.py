@@ -1,5 +1,6 @@
 """The real executable in a real window, with real clicks. Takes the build folder as its argument."""
 
+import itertools
 import signal
 import sqlite3
 import subprocess
@@ -70,6 +71,25 @@ class RealWindow(unittest.TestCase):
                 else:
                     self.quit(desktop, game)
                 with sqlite3.connect(progress) as file:
+                    self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
+                                     .fetchone(), (1,))
+
+    def test_a_quit_between_the_animal_set_free_and_the_win_screen_keeps_the_win(self):
+        for way, after in itertools.product((signal.SIGTERM, signal.SIGINT), (0.1, 0.3)):
+            with self.subTest(f"{way.name} {after} s after the verdict"), \
+                    Desktop(BUILD, 640, 960) as desktop:
+                game = desktop.start()
+                desktop.open_first_stage()
+                win_screen = desktop.showing("stage/perfect.png", 76.5, 223)
+                desktop.drive_up(3)
+                wait_until(lambda: "You Win" in desktop.log(), "the verdict", interval=0.002)
+                time.sleep(after)
+                # It comes half a second after the verdict.
+                self.assertFalse(win_screen(), "the win screen came already")
+                game.send_signal(way)
+                self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
+                self.assertNotIn("quitting", " ".join(desktop.log()))
+                with sqlite3.connect(desktop.home / "tavizupo" / "tavizupook.sqlite") as file:
                     self.assertEqual(file.execute("SELECT access FROM level WHERE id_lev = 1.02")
                                      .fetchone(), (1,))
 

@@ -15,7 +15,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).parents[1] / "harness"))
 from desktop import PATIENCE, Desktop, wait_until
-from surroundings import Reader, SoundServer, frame, room, shown
+from surroundings import Reader, SoundServer, frame, room, shown, still
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 LOST_THE_WIN = "tavizupo: quitting lost the wins that open stage 1.2"
@@ -128,15 +128,21 @@ def win_first_stage(desktop):
     desktop.wait_for("stage/perfect.png", 76.5, 223)
 
 
-def win_on_slow_syncs(desktop, seconds, framed=False):
-    """Starts the game and wins stage 1.1, with every sync `seconds` slower once the stage has
-    started. Gives the game and its syncs."""
+def stage_on_slow_syncs(desktop, seconds, framed=False):
+    """Starts the game and opens stage 1.1, with every sync `seconds` slower from then on. Gives
+    the game and its syncs."""
     syncs = SlowSyncs(desktop, seconds)
     game = desktop.start(**syncs.environment)
     if framed:
         follow_the_frame(desktop)
     desktop.open_first_stage()
     syncs.on()
+    return game, syncs
+
+
+def win_on_slow_syncs(desktop, seconds, framed=False):
+    """As stage_on_slow_syncs, and wins the stage."""
+    game, syncs = stage_on_slow_syncs(desktop, seconds, framed)
     win_first_stage(desktop)
     return game, syncs
 
@@ -294,11 +300,38 @@ class SlowStorage(unittest.TestCase):
             self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
             self.assertEqual(access(desktop, 1.02), 1)
 
+    def test_a_selection_screen_sleeps_while_its_read_waits_and_shows_what_it_gives(self):
+        with Desktop(BUILD, 640, 960) as desktop:
+            game = desktop.start()
+            desktop.skip_story()
+            desktop.click(150, 197)
+            desktop.wait_for(*WORLD_SELECT)
+            wait_until(lambda: still(game), "world select to be still")
+            other = sqlite3.connect(progress(desktop), isolation_level=None)
+            other.execute("BEGIN EXCLUSIVE")
+            other.execute("UPDATE level SET access = 1")
+            held = time.monotonic()
+            desktop.click(69, 109)
+            desktop.wait_for(*STAGE_SELECT)
+            # Long before the read gives up on the other program, at two seconds.
+            slept = False
+            while not slept and since(held) < 1.5:
+                slept = still(game)
+            self.assertTrue(slept, "the screen watched every frame for its read")
+            self.assertTrue(desktop.showing(LOCKED, 130, 70, 50)(), "stage 1.2 shows open")
+            other.execute("COMMIT")
+            other.close()
+            # With no tap: the read itself wakes the screen.
+            desktop.wait_for(OPEN, 130, 70, 50)
+            desktop.close_window()
+            self.assertEqual(game.wait(PATIENCE), 0, desktop.log()[-5:])
+
     def test_a_start_after_a_kill_in_mid_commit_rolls_back_without_holding_up_a_screen(self):
         with Desktop(BUILD, 640, 960) as desktop:
-            game, syncs = win_on_slow_syncs(desktop, 0.5)
-            # Its header is written a second after the journal appears, and the commit's last
-            # sync ends a second later.
+            game, syncs = stage_on_slow_syncs(desktop, 0.5)
+            desktop.drive_up(3)
+            # It begins as the animal goes free. Its header is written a second after the journal
+            # appears, and the commit's last sync ends a second later.
             wait_until(journal(desktop).exists, "the win's commit")
             time.sleep(1.5)
             game.kill()

@@ -38,6 +38,17 @@ def asleep(game):
     return len(call) > 3 and (call[0], int(call[3], 16) & 0xFFFFFFFF) == WAIT_WITH_NO_LIMIT
 
 
+def still(game, looks=5):
+    """Whether the game is asleep at each of a few looks, 20 ms apart: at a single look, a game
+    that runs every frame may be found waiting for the display's answer, with no limit as well."""
+    for look in range(looks):
+        if look:
+            time.sleep(0.02)
+        if not asleep(game):
+            return False
+    return True
+
+
 SEND_TO_THREAD = {"x86_64": 234, "aarch64": 131}[platform.machine()]  # tgkill
 
 
