@@ -26,6 +26,9 @@ constexpr std::chrono::milliseconds patienceToRead = 2s;
 /// deletion: past that the disk has stopped answering, and the win is named as lost.
 constexpr std::chrono::milliseconds lastStep = 1s;
 
+/// How often a statement looks again at a file that another program holds.
+constexpr std::chrono::milliseconds lookAgain = 10ms;
+
 std::string updateOf(const UnlockTarget& target) {
     const std::string world = std::to_string(target.world);
     if (target.table == UnlockTarget::Table::niveaux)
@@ -385,9 +388,13 @@ int FileThread::whileHeld(void* data, int /*count*/) {
         const FileThread& owner = patience.owner;
         until = patience.readUntil.value_or(owner.quitting_ ? owner.quitUntil_ : owner.passUntil_);
     }
-    if (over || std::chrono::steady_clock::now() >= until)
+    const auto now = std::chrono::steady_clock::now();
+    if (over || now >= until)
         return 0;
-    std::this_thread::sleep_for(1ms);
+    // Soon enough after the other program lets go, and seldom enough that a wait of seconds costs
+    // next to nothing of the processor.
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(lookAgain, until - now));
     return 1;
 }
 
