@@ -200,9 +200,10 @@ class SlowStorage(unittest.TestCase):
             game = desktop.start()
             desktop.open_first_stage()
             with Reader(progress(desktop)):
-                win_first_stage(desktop)
-                # The win's own pass waits for the reader: the quit's quarter of a second takes
-                # that in, where a wait for the pass and then a quarter more took 350 ms.
+                desktop.drive_up(3)
+                # The win's own pass, which begins as the animal goes free, waits for the reader:
+                # the quit's quarter of a second takes that in, where a wait for the pass and then
+                # a quarter more took 350 ms.
                 wait_until(journal(desktop).exists, "the win's commit", interval=0.002)
                 quitting = time.monotonic()
                 game.send_signal(signal.SIGTERM)
@@ -230,7 +231,9 @@ class SlowStorage(unittest.TestCase):
     def test_a_commit_that_ends_just_past_the_limit_is_reported_lost_and_stays_lost(self):
         with Desktop(BUILD, 640, 960) as desktop:
             # The commit's first sync ends a moment after the quit's limit, and the rest are quick.
-            game, syncs = win_on_slow_syncs(desktop, OWN_WRITING + 0.3)
+            # The commit begins as the animal goes free, and the quit comes at once.
+            game, syncs = stage_on_slow_syncs(desktop, OWN_WRITING + 0.3)
+            desktop.drive_up(3)
             wait_until(journal(desktop).exists, "the win's commit", interval=0.005)
             quitting = time.monotonic()
             game.send_signal(signal.SIGTERM)
