@@ -42,14 +42,19 @@ void execute(const Connection& connection, const std::string& sql) {
     step(prepare(connection, sql));
 }
 
+/// What went wrong last on the connection, or that it never opened.
+int errorOf(const Connection& connection) {
+    return connection ? sqlite3_errcode(connection.get()) : SQLITE_CANTOPEN;
+}
+
 /// Another program holds the file: it may let go, and the file is no worse for it.
 bool held(const Connection& connection) {
-    const int status = connection ? sqlite3_errcode(connection.get()) : SQLITE_CANTOPEN;
+    const int status = errorOf(connection);
     return status == SQLITE_BUSY || status == SQLITE_LOCKED;
 }
 
 bool damaged(const Connection& connection) {
-    const int status = connection ? sqlite3_errcode(connection.get()) : SQLITE_CANTOPEN;
+    const int status = errorOf(connection);
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
 }
 
